@@ -12,10 +12,5 @@ public:
     virtual ~IInsertPDL() = default;
     // Writes the injector's PostScript for injection point `dwIndex` into `pFile`.
     virtual BOOL InjectPostscript(DWORD dwIndex, COutputFile* pFile, int iPageNr) = 0;
-    virtual BOOL InjectPCL(DWORD dwIndex, COutputFile* pFile, int iPageNr) {
-        (void)dwIndex;
-        (void)pFile;
-        (void)iPageNr;
-        return FALSE;
-    }
+    virtual BOOL InjectPCL(DWORD dwIndex, COutputFile* pFile, int iPageNr) = 0;
 };
