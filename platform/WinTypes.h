@@ -106,3 +106,37 @@ typedef HWND__* HWND;
 
 #define LOWORD(v) (static_cast<WORD>(static_cast<DWORD_PTR>(v) & 0xFFFFu))
 #define HIWORD(v) (static_cast<WORD>((static_cast<DWORD_PTR>(v) >> 16) & 0xFFFFu))
+
+// Added for the registry, account and thread areas.
+#define ERROR_BUFFER_OVERFLOW 111L
+#define ERROR_KEY_DELETED 1018L
+#define ERROR_INVALID_SID 1337L
+
+// Security attributes of created objects (handles, keys, files). The host
+// ignores the descriptor; the structure exists so calls keep their shape.
+struct SECURITY_ATTRIBUTES {
+    DWORD nLength;
+    LPVOID lpSecurityDescriptor;
+    BOOL bInheritHandle;
+};
+typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
+typedef void* PSID;
+typedef LONG* LPLONG;
+
+// Added for the file, module, resource and message areas.
+#define ERROR_INVALID_DATA 13L
+#define ERROR_WRITE_FAULT 29L
+#define ERROR_READ_FAULT 30L
+#define ERROR_SHARING_VIOLATION 32L
+#define ERROR_BAD_NETPATH 53L
+#define ERROR_DISK_FULL 112L
+#define ERROR_DIR_NOT_EMPTY 145L
+#define ERROR_BAD_PATHNAME 161L
+#define ERROR_BAD_EXE_FORMAT 193L
+#define ERROR_FILENAME_EXCED_RANGE 206L
+#define ERROR_DIRECTORY 267L
+#define ERROR_MR_MID_NOT_FOUND 317L
+#define ERROR_RESOURCE_DATA_NOT_FOUND 1812L
+#define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
+#define ERROR_RESOURCE_LANG_NOT_FOUND 1815L

@@ -5,44 +5,27 @@
 #include <mutex>
 #include <vector>
 
+#include "LastError.h"
 #include "LogTexts.h"
 
 namespace {
 
 std::atomic<ILogSink*> g_sink{nullptr};
 
-struct Observers {
-    std::mutex lock;
-    std::vector<ILogObserver*> list;
-};
-
-Observers& O() {
-    static Observers* o = new Observers;  // outlives every static object that logs
-    return *o;
-}
-
-std::atomic<int> g_observerCount{0};
-
 }  // namespace
 
 void SetLogSink(ILogSink* sink) { g_sink.store(sink); }
 
-void AddLogObserver(ILogObserver* observer) {
-    std::lock_guard<std::mutex> g(O().lock);
-    O().list.push_back(observer);
-    g_observerCount.store(static_cast<int>(O().list.size()));
-}
-
-void RemoveLogObserver(ILogObserver* observer) {
-    std::lock_guard<std::mutex> g(O().lock);
-    auto& l = O().list;
-    l.erase(std::remove(l.begin(), l.end(), observer), l.end());
-    g_observerCount.store(static_cast<int>(l.size()));
+void ClearLogSink(ILogSink* sink) {
+    ILogSink* expected = sink;
+    g_sink.compare_exchange_strong(expected, nullptr);
 }
 
 void LogFormatted(int level, int showBox, const CString& label, const CString& format, const fmtw::Arg* args,
                   size_t count) {
+    const DWORD lastError = GetLastError();
     LogEntryText e;
+    e.lastError = lastError;
     e.level = level;
     e.showBox = showBox;
     e.label = label;
@@ -62,9 +45,7 @@ void LogFormatted(int level, int showBox, const CString& label, const CString& f
             e.text = label + format + logtext::kFormatError;
         }
     }
-    if (g_observerCount.load() > 0) {
-        std::lock_guard<std::mutex> g(O().lock);
-        for (ILogObserver* o : O().list) o->Observe(e);
-    }
+    PublishLogEntry(e);
     if (ILogSink* sink = g_sink.load()) sink->Deliver(e);
+    SetLastError(lastError);
 }

@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "LogCapture.h"
+#include "LoggerMachine.h"
 
 namespace {
 
@@ -26,6 +27,37 @@ TEST(LogText, FormatFailureGivesRawFormatAndMarker) {
     ASSERT_EQ(e.size(), 1u);
     EXPECT_TRUE(e[0].formatFailed);
     EXPECT_EQ(e[0].text, u"L::Mvalue %dError in Formatting argList");
+}
+
+}  // namespace
+
+namespace {
+
+// The same texts as they reach a log file line.
+class LogFileText : public loggertest::LoggerMachine {};
+
+TEST_F(LogFileText, LabelPaddingInTheFileLine) {
+    SetLoggingSwitch(1);
+    CDebugInfo& logger = StartLogger();
+    Log(0, 0, CString(u'x', 44), u"m");
+    Log(0, 0, CString(u'y', 45), u"m");
+    Log(0, 0, CString(u'z', 46), u"m");
+    Log(0, 0, u"A::B", u"");
+    ASSERT_TRUE(logger.WaitForLinesWritten(4, 30000));
+    StopLogger();
+    const auto files = LogFiles();
+    ASSERT_EQ(files.size(), 1u);
+    const auto lines = SplitCrLf(ReadFile(files[0]));
+    std::vector<std::string> texts;
+    for (const auto& line : lines) {
+        const size_t ui = line.find("\tUI\t");
+        if (ui != std::string::npos) texts.push_back(line.substr(ui + 4));
+    }
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(texts[0], std::string(44, 'x') + " \tm");
+    EXPECT_EQ(texts[1], std::string(45, 'y') + "\tm");
+    EXPECT_EQ(texts[2], std::string(46, 'z') + "\tm");
+    EXPECT_EQ(texts[3], "A::B");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Log.h"
+#include "LogTap.h"
 
 class LogCapture : public ILogObserver {
 public:

@@ -1,0 +1,31 @@
+#include "MediaLookup.h"
+
+namespace {
+
+const MediaCatalogEntry* FindCatalogEntry(int32_t mediaId, const CDataTypeMediaCatalog& catalog,
+                                          const CDataTypeCovers& covers) {
+    if (catalog.m_SelectedMedia.m_iId == mediaId) return &catalog.m_SelectedMedia;
+    if (catalog.m_PrinterDefaultMedia.m_iId == mediaId) return &catalog.m_PrinterDefaultMedia;
+    for (int i = 0; i < CDataTypeMediaCatalog::kListMediaCount; ++i) {
+        if (catalog.m_aListMedia[i].m_iId == mediaId) return &catalog.m_aListMedia[i];
+    }
+    if (covers.m_FrontCoverMedia.m_iId == mediaId) return &covers.m_FrontCoverMedia;
+    if (covers.m_BackCoverMedia.m_iId == mediaId) return &covers.m_BackCoverMedia;
+    return nullptr;
+}
+
+}  // namespace
+
+bool FindMediaEntryIn(int32_t mediaId, MediaEntry& out, const CDataTypeMediaCollection& collection,
+                      const CDataTypeMediaCatalog& catalog, const CDataTypeCovers& covers) {
+    if (mediaId == -1) return false;
+    auto it = collection.m_mapMedia.find(mediaId);
+    if (it != collection.m_mapMedia.end()) {
+        out = it->second;
+        return true;
+    }
+    const MediaCatalogEntry* found = FindCatalogEntry(mediaId, catalog, covers);
+    if (!found) return false;
+    CatalogEntryToMediaEntry(out, *found);
+    return true;
+}

@@ -1,0 +1,74 @@
+// The library's process-wide objects, in the order in which they must be
+// built when the library is loaded (and destroyed, in reverse, when it is
+// unloaded): the logger first and last, so that every other object may log
+// from its constructor and destructor. Keeping them as members of one object
+// fixes that order, which separate globals in several files would not.
+#include "CapabilityMaps.h"
+#include "ComponentCounts.h"
+#include "DebugInfo.h"
+#include "Module.h"
+#include "ModuleHandle.h"
+#include "PaperTables.h"
+#include "PrinterDriverSpecs.h"
+#include "RenderDllMain.h"
+#include "ThreadGlobals.h"
+#include "ThreadSpecSlot.h"
+
+namespace {
+
+void AnchorOfThisLibrary() {}
+
+// Takes the loader's handle of this library before the logger reads its own
+// file name.
+struct ModuleHandleRow {
+    ModuleHandleRow() {
+        SetThisModuleHandle(host::module::ModuleOfAddress(reinterpret_cast<const void*>(&AnchorOfThisLibrary)));
+    }
+};
+
+bool HasThreadSpec() {
+    SGlobals2* slot = GetThreadSpecSlot();
+    return slot && slot->pThreadGlobalData;
+}
+
+void DropThreadSpec(bool destroy) {
+    if (SGlobals2* slot = GetThreadSpecSlot()) {
+        if (destroy) delete slot->pThreadGlobalData;
+        slot->pThreadGlobalData = nullptr;
+    }
+}
+
+void ReleaseStore() { CPrinterDriverSpecs::ReleaseInstance(); }
+
+void DeleteAllThreadValues() {
+    if (CGlobals1Slot* s = CGlobals1Slot::Current()) s->Slot().DeleteAll();
+    if (CGlobals2Slot* s = CGlobals2Slot::Current()) s->Slot().DeleteAll();
+}
+
+struct LibraryImage {
+    ModuleHandleRow handle;
+    CDebugInfo logger;      // 1
+    CRenderDLL_MAIN app;    // 2
+    CPaperSizeNameTable paperSizeNames;  // 5
+    CGlobals1Slot globals1;  // 6
+    CGlobals2Slot globals2;  // 7
+    CCapabilityMaps capabilityMaps;  // 14, 15
+
+    LibraryImage() {
+        UnloadHooks hooks;
+        hooks.releaseStore = &ReleaseStore;
+        hooks.hasThreadSpec = &HasThreadSpec;
+        hooks.dropThreadSpec = &DropThreadSpec;
+        hooks.deleteAllThreadValues = &DeleteAllThreadValues;
+        SetUnloadHooks(hooks);
+        DllMain(GetThisModuleHandle(), DLL_PROCESS_ATTACH, nullptr);
+    }
+    ~LibraryImage() {
+        DllMain(GetThisModuleHandle(), DLL_PROCESS_DETACH, nullptr);
+        SetUnloadHooks(UnloadHooks());
+    }
+};
+
+LibraryImage g_image;
+
+}  // namespace
