@@ -12,6 +12,7 @@
 #include "PrinterDriverSpecs.h"
 #include "RenderDllMain.h"
 #include "ThreadGlobals.h"
+#include "ThreadPersistenceMembers.h"
 #include "ThreadSpecSlot.h"
 
 namespace {
@@ -19,9 +20,10 @@ namespace {
 void AnchorOfThisLibrary() {}
 
 // Takes the loader's handle of this library before the logger reads its own
-// file name.
+// file name, and wires the per-thread sets to the persistence members.
 struct ModuleHandleRow {
     ModuleHandleRow() {
+        RegisterThreadPersistenceMembers();
         SetThisModuleHandle(host::module::ModuleOfAddress(reinterpret_cast<const void*>(&AnchorOfThisLibrary)));
     }
 };

@@ -34,6 +34,8 @@ public:
     CRegistry& Registry();
     CDevMode& DevMode();
     CThreadPersistenceMembers* PersistenceMembers() { return m_pPersistence.get(); }
+    // For a set made before the factory was registered.
+    void AdoptPersistenceMembers(CThreadPersistenceMembers* members) { m_pPersistence.reset(members); }
 
 private:
     // First, so that the persistence members are built before and destroyed

@@ -161,7 +161,7 @@ TEST(MediaValueTypes, ListHoldingValuesCopyDeeplyAndCompareByContent) {
     source.m_vecMedia.push_back(MediaEntry(u"B", u"", u"", 1, 2, 3, 0, 1, true, false));
     source.m_vecUnknownMedia.push_back(MediaEntry(u"U", u"", u"", 0, 0, 0, 0, 0, false, false));
     source.m_TempMedia.SetName(u"T");
-    source.m_strReplaceMedia = u"3";
+    source.m_strReplaceMedia = std::u16string(u"3");  // (not from a literal: g++ 12 warns falsely)
     CDataTypeMediaCollection target;
     target.m_mapMedia[99] = MediaEntry();
     target.m_vecMedia.resize(4);
