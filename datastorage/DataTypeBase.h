@@ -247,8 +247,8 @@ constexpr T NonZeroToOne(T value) noexcept {
 }  // namespace rules
 
 // ---------------------------------------------------------------------------
-// Whole-record operations for the fixed records (never for the list-holding
-// types, which own memory: those are trivially destructible no longer).
+// Whole-record operations for the fixed records. The list-holding types own
+// memory, are not trivially destructible and are refused at compile time.
 
 // The record's bytes, as the private DEVMODE part stores them. The copy does
 // not go through the type's rule; readers of stored records assign the copy

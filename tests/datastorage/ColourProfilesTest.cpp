@@ -68,7 +68,7 @@ TEST(ColourProfilesTest, PresetListAssignmentAndComparison) {
     copy.m_vecPresets.pop_back();
     EXPECT_NE(copy, source);
     copy = source;
-    copy.m_DefaultPreset.m_strDescription = u"x";
+    copy.m_DefaultPreset.m_strDescription.push_back(u'x');
     EXPECT_NE(copy, source);
     copy = source;
     copy.m_eFollowMode = 1;
