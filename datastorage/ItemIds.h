@@ -167,31 +167,39 @@ inline constexpr ItemInfo kItemTable[] = {
 constexpr std::size_t kItemCount = sizeof(kItemTable) / sizeof(kItemTable[0]);
 static_assert(kItemCount == 108, "the store holds 108 settings");
 
-// The row of an item id, or null when the id names no setting.
-constexpr const ItemInfo* FindItemInfo(int id) {
-    for (const ItemInfo& row : kItemTable) {
-        if (row.id == id) return &row;
+// The position of an item id in the table, or -1 when the id names no
+// setting. (The lookups below go by index, not by pointer, so that they stay
+// constant expressions in sanitizer builds too.)
+constexpr int FindItemIndex(int id) {
+    for (std::size_t i = 0; i < kItemCount; ++i) {
+        if (kItemTable[i].id == id) return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
-constexpr bool IsItemId(int id) { return FindItemInfo(id) != nullptr; }
+// The row of an item id, or null when the id names no setting.
+inline const ItemInfo* FindItemInfo(int id) {
+    const int i = FindItemIndex(id);
+    return i < 0 ? nullptr : &kItemTable[i];
+}
+
+constexpr bool IsItemId(int id) { return FindItemIndex(id) >= 0; }
 
 // 0 for an id that names no setting.
 constexpr uint32_t ItemRecordSize(int id) {
-    const ItemInfo* row = FindItemInfo(id);
-    return row ? row->recordSize : 0;
+    const int i = FindItemIndex(id);
+    return i < 0 ? 0 : kItemTable[i].recordSize;
 }
 
 // The header's third word of an item's type (2 for an id that names no setting).
 constexpr uint32_t ItemThirdWord(int id) {
-    const ItemInfo* row = FindItemInfo(id);
-    return row ? row->thirdWord : 2;
+    const int i = FindItemIndex(id);
+    return i < 0 ? 2 : kItemTable[i].thirdWord;
 }
 
 constexpr bool IsInPrivateDevmode(int id) {
-    const ItemInfo* row = FindItemInfo(id);
-    return row && row->inPrivateDevmode;
+    const int i = FindItemIndex(id);
+    return i >= 0 && kItemTable[i].inPrivateDevmode;
 }
 
 // The item ids in the order in which the store creates the items: group 1

@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "HostText.h"
 #include "LastError.h"
 
 namespace {
-
-constexpr char16_t kReplacement = 0xFFFD;
 
 // windows-1252 bytes 0x80-0x9F; the five unassigned bytes map to the C1
 // control with the same value, as the system does.
@@ -16,93 +15,6 @@ const char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool IsAnsiPage(UINT cp) { return cp == CP_ACP || cp == CP_THREAD_ACP || cp == CP_OEMCP || cp == CP_WINDOWS_1252; }
-
-// Decodes UTF-8; every maximal ill-formed subsequence becomes one U+FFFD.
-bool DecodeUtf8(std::string_view in, std::u16string& out, bool strict) {
-    size_t i = 0, n = in.size();
-    while (i < n) {
-        unsigned char b = static_cast<unsigned char>(in[i]);
-        if (b < 0x80) {
-            out += static_cast<char16_t>(b);
-            ++i;
-            continue;
-        }
-        int need;
-        uint32_t cp;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) { need = 1; cp = b & 0x1F; }
-        else if (b >= 0xE0 && b <= 0xEF) {
-            need = 2; cp = b & 0x0F;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            need = 3; cp = b & 0x07;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        } else {
-            if (strict) return false;
-            out += kReplacement;
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        int got = 0;
-        bool bad = false;
-        while (got < need) {
-            if (j >= n) { bad = true; break; }
-            unsigned char c = static_cast<unsigned char>(in[j]);
-            unsigned char l = got == 0 ? lo : 0x80, h = got == 0 ? hi : 0xBF;
-            if (c < l || c > h) { bad = true; break; }
-            cp = (cp << 6) | (c & 0x3F);
-            ++j;
-            ++got;
-        }
-        if (bad) {
-            if (strict) return false;
-            out += kReplacement;
-            i = j;  // the lead byte and the valid continuation bytes seen so far
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i = j;
-    }
-    return true;
-}
-
-bool EncodeUtf8(std::u16string_view in, std::string& out, bool strict) {
-    for (size_t i = 0; i < in.size(); ++i) {
-        uint32_t c = in[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (in[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            if (strict) return false;
-            c = kReplacement;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return true;
-}
 
 void DecodeAnsi(std::string_view in, std::u16string& out) {
     for (char ch : in) {
@@ -136,7 +48,9 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR text, int bytes, LPWS
     std::string_view in(text, len);
     std::u16string result;
     if (codePage == CP_UTF8) {
-        if (!DecodeUtf8(in, result, (flags & MB_ERR_INVALID_CHARS) != 0)) {
+        if ((flags & MB_ERR_INVALID_CHARS) == 0) {
+            result = host::text::FromUtf8(in);
+        } else if (!host::text::FromUtf8(in, result)) {
             SetLastError(ERROR_NO_UNICODE_TRANSLATION);
             return 0;
         }
@@ -170,7 +84,9 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR text, int chars, LPS
             SetLastError(ERROR_INVALID_PARAMETER);
             return 0;
         }
-        if (!EncodeUtf8(in, result, (flags & WC_ERR_INVALID_CHARS) != 0)) {
+        if ((flags & WC_ERR_INVALID_CHARS) == 0) {
+            result = host::text::ToUtf8(in);
+        } else if (!host::text::ToUtf8(in, result)) {
             SetLastError(ERROR_NO_UNICODE_TRANSLATION);
             return 0;
         }

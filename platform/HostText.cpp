@@ -51,8 +51,12 @@ std::string ToUtf8(std::u16string_view in) {
     return out;
 }
 
-std::u16string FromUtf8(std::string_view in) {
-    std::u16string out;
+namespace {
+
+// Decodes UTF-8; every maximal ill-formed subsequence becomes one U+FFFD, or
+// (strict) makes the decoding fail.
+bool Decode(std::string_view in, std::u16string& out, bool strict) {
+    out.clear();
     out.reserve(in.size());
     size_t i = 0, n = in.size();
     while (i < n) {
@@ -76,6 +80,7 @@ std::u16string FromUtf8(std::string_view in) {
             if (b == 0xF0) lo = 0x90;
             if (b == 0xF4) hi = 0x8F;
         } else {
+            if (strict) return false;
             out += char16_t(0xFFFD);
             ++i;
             continue;
@@ -92,6 +97,7 @@ std::u16string FromUtf8(std::string_view in) {
             ++got;
         }
         if (got < need) {
+            if (strict) return false;
             out += char16_t(0xFFFD);
             i = j;
             continue;
@@ -105,6 +111,16 @@ std::u16string FromUtf8(std::string_view in) {
         }
         i = j;
     }
+    return true;
+}
+
+}  // namespace
+
+bool FromUtf8(std::string_view in, std::u16string& out) { return Decode(in, out, true); }
+
+std::u16string FromUtf8(std::string_view in) {
+    std::u16string out;
+    Decode(in, out, false);
     return out;
 }
 
