@@ -43,9 +43,9 @@ uint32_t Policy(const PolicyItem& item) { return item.Current().m_eMediaSizePoli
 
 TEST(DataItem, CopiesAreMadeValidExceptTheStoredOne) {
     PolicyItem item(ItemId::MediaSizePolicy);
-    EXPECT_EQ(item.Current().m_uValidFlag, 1u);
-    EXPECT_EQ(item.Default().m_uValidFlag, 1u);
-    EXPECT_EQ(item.Stored().m_uValidFlag, 0u);
+    EXPECT_EQ(+item.Current().m_uValidFlag, 1u);
+    EXPECT_EQ(+item.Default().m_uValidFlag, 1u);
+    EXPECT_EQ(+item.Stored().m_uValidFlag, 0u);
     EXPECT_EQ(item.GetItemId(), 39);
 }
 
@@ -60,7 +60,7 @@ TEST(DataItem, BackupStackHoldsAtMostSixtyNewestFirst) {
     EXPECT_EQ(item.BackupCount(), 60u);
     EXPECT_EQ(Policy(item), 2u) << "and changes nothing";
     EXPECT_EQ(item.BackupChangeModeAt(0), 59) << "newest first";
-    EXPECT_EQ(item.BackupAt(0).m_uValidFlag, 0u) << "a backup is a fresh value assigned from the current one";
+    EXPECT_EQ(+item.BackupAt(0).m_uValidFlag, 0u) << "a backup is a fresh value assigned from the current one";
 
     // Undo walks back newest first.
     for (int i = 59; i >= 0; --i) {
@@ -85,10 +85,10 @@ TEST(DataItem, EveryCopyGoesThroughTheTypesRule) {
     PolicyItem item(ItemId::MediaSizePolicy);
     SetPolicy(item, 9);
     ASSERT_TRUE(item.PushBackup(0));
-    EXPECT_EQ(item.BackupAt(0).m_eMediaSizePolicy, 1u);
+    EXPECT_EQ(+item.BackupAt(0).m_eMediaSizePolicy, 1u);
     item.StoreCurrent();
-    EXPECT_EQ(item.Stored().m_eMediaSizePolicy, 1u);
-    EXPECT_EQ(item.Stored().m_uValidFlag, 0u) << "header kept";
+    EXPECT_EQ(+item.Stored().m_eMediaSizePolicy, 1u);
+    EXPECT_EQ(+item.Stored().m_uValidFlag, 0u) << "header kept";
     SetPolicy(item, 0);
     item.RestoreStored();
     EXPECT_EQ(Policy(item), 1u);
@@ -103,7 +103,7 @@ TEST(DataItem, EveryCopyGoesThroughTheTypesRule) {
     DataItem<CDataTypePageProgrammer> program(ItemId::PageProgrammer);
     program.Current().m_sPageProgram.aPageProgramStepData[3].eProcess = 9;
     program.PushBackup(0);
-    EXPECT_EQ(program.BackupAt(0).m_sPageProgram.aPageProgramStepData[3].eProcess, 0);
+    EXPECT_EQ(+program.BackupAt(0).m_sPageProgram.aPageProgramStepData[3].eProcess, 0);
 }
 
 TEST(DataItem, ResetToDefaultCopiesAndNotifiesOnlyWhenDifferent) {
@@ -143,7 +143,7 @@ TEST(DataItem, ProxiesCountBackupsButCopyNothing) {
     for (int i = 0; i < 60; ++i) ASSERT_TRUE(proxy.PushBackup(0));
     EXPECT_FALSE(proxy.PushBackup(0));
     proxy.PopBackup();
-    EXPECT_EQ(proxy.Current().m_uValidFlag, 1u);
+    EXPECT_EQ(+proxy.Current().m_uValidFlag, 1u);
     EXPECT_EQ(proxy.BackupCount(), 59u);
 }
 

@@ -80,13 +80,13 @@ TEST(AssignmentRules, HeaderIsNeverCopiedButTheCopyConstructorTakesIt) {
     source.m_eMediaSizePolicy = 9;
     CDataTypeMediaSizePolicy target;
     target = source;
-    EXPECT_EQ(target.m_uValidFlag, 0u);
-    EXPECT_EQ(target.m_uThirdWord, 2u);
-    EXPECT_EQ(target.m_eMediaSizePolicy, 1u) << "out of range: the fixed value";
+    EXPECT_EQ(+target.m_uValidFlag, 0u);
+    EXPECT_EQ(+target.m_uThirdWord, 2u);
+    EXPECT_EQ(+target.m_eMediaSizePolicy, 1u) << "out of range: the fixed value";
 
     const CDataTypeMediaSizePolicy copy(source);
-    EXPECT_EQ(copy.m_uValidFlag, 1u) << "a copy is the source's header";
-    EXPECT_EQ(copy.m_eMediaSizePolicy, 1u) << "and its payload through the rule";
+    EXPECT_EQ(+copy.m_uValidFlag, 1u) << "a copy is the source's header";
+    EXPECT_EQ(+copy.m_eMediaSizePolicy, 1u) << "and its payload through the rule";
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ template <class T>
 void ExpectTableSize(const char* name) {
     EXPECT_EQ(sizeof(T), ItemRecordSize(T::kItemId)) << name;
     const T value;
-    EXPECT_EQ(HeaderOf(value).m_uTypeId, static_cast<uint32_t>(T::kItemId)) << name;
-    EXPECT_EQ(HeaderOf(value).m_uValidFlag, 0u) << name;
-    EXPECT_EQ(HeaderOf(value).m_uThirdWord, ItemThirdWord(T::kItemId)) << name;
+    EXPECT_EQ(+HeaderOf(value).m_uTypeId, static_cast<uint32_t>(T::kItemId)) << name;
+    EXPECT_EQ(+HeaderOf(value).m_uValidFlag, 0u) << name;
+    EXPECT_EQ(+HeaderOf(value).m_uThirdWord, ItemThirdWord(T::kItemId)) << name;
 }
 #define EXPECT_TABLE_SIZE(Type) ExpectTableSize<Type>(#Type)
 
@@ -104,10 +104,10 @@ TEST(ItemTable, ListHoldingTypesCarryTheirHeader) {
     const CDataTypeMediaCollection collection;
     const CDataTypePaperSizesCollection sizes;
     const CDataTypeMediaStatus status;
-    EXPECT_EQ(collection.m_uTypeId, 95u);
-    EXPECT_EQ(sizes.m_uTypeId, 96u);
-    EXPECT_EQ(status.m_uTypeId, 40u);
-    EXPECT_EQ(collection.m_uThirdWord, 2u);
+    EXPECT_EQ(+collection.m_uTypeId, 95u);
+    EXPECT_EQ(+sizes.m_uTypeId, 96u);
+    EXPECT_EQ(+status.m_uTypeId, 40u);
+    EXPECT_EQ(+collection.m_uThirdWord, 2u);
 }
 
 TEST(ItemTable, SerialisableValuesPutTheirHeaderAfterTheSlot) {

@@ -18,8 +18,8 @@ TEST(MediaEntry, AssignmentCutsTextsAndZeroesTheGaps) {
     target.m_uPadding1 = 0xABCD;
     target.m_uPadding2 = 0x1234;
     target = source;
-    EXPECT_EQ(target.m_uPadding1, 0);
-    EXPECT_EQ(target.m_uPadding2, 0);
+    EXPECT_EQ(+target.m_uPadding1, 0);
+    EXPECT_EQ(+target.m_uPadding2, 0);
     EXPECT_EQ(target.m_strName.At(40), 0);
     EXPECT_EQ(target, source);
     EXPECT_EQ(target.GetType(), u"Plain");
@@ -36,14 +36,14 @@ TEST(MediaEntry, AssignmentCutsTextsAndZeroesTheGaps) {
 
 TEST(MediaCatalogEntry, DefaultsAndAssignmentLimits) {
     const MediaCatalogEntry entry;
-    EXPECT_EQ(entry.m_iId, -1);
+    EXPECT_EQ(+entry.m_iId, -1);
     EXPECT_EQ(entry.m_strName.Get(), u"Automatic");
     EXPECT_EQ(entry.m_strReserved1.Get(), u"Automatic");
     EXPECT_EQ(entry.m_strReserved2.Get(), u"Automatic");
-    EXPECT_EQ(entry.m_eImagableSide, 2);
-    EXPECT_EQ(entry.m_iReserved1, 10137);
-    EXPECT_EQ(entry.m_iWeight, 80);
-    EXPECT_EQ(entry.m_iCycleLength, 1);
+    EXPECT_EQ(+entry.m_eImagableSide, 2);
+    EXPECT_EQ(+entry.m_iReserved1, 10137);
+    EXPECT_EQ(+entry.m_iWeight, 80);
+    EXPECT_EQ(+entry.m_iCycleLength, 1);
 
     MediaCatalogEntry source;
     source.m_strReserved2.Set(Repeat(u'r', 300));
@@ -53,7 +53,7 @@ TEST(MediaCatalogEntry, DefaultsAndAssignmentLimits) {
     target = source;
     EXPECT_EQ(target.m_strReserved2.Length(), 256u);
     EXPECT_EQ(target.m_strSizeName.Length(), 40u);
-    EXPECT_EQ(target.m_iReserved6, -5);
+    EXPECT_EQ(+target.m_iReserved6, -5);
 }
 
 TEST(MediaCatalogEntry, ConvertsToAMediaEntry) {

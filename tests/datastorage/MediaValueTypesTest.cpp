@@ -24,7 +24,7 @@ TEST(MediaValueTypes, AssignmentRules) {
              for (uint32_t v : {0u, 1u, 2u}) {
                  CDataTypeMediaSizePolicy s;
                  s.m_eMediaSizePolicy = v;
-                 EXPECT_EQ(AssignToFresh(s)->m_eMediaSizePolicy, v);
+                 EXPECT_EQ(+AssignToFresh(s)->m_eMediaSizePolicy, v);
              }
          }},
         {"policy out of range becomes 1",
@@ -32,7 +32,7 @@ TEST(MediaValueTypes, AssignmentRules) {
              for (uint32_t v : {3u, 100u, 0xFFFFFFFFu}) {
                  CDataTypeMediaSizePolicy s;
                  s.m_eMediaSizePolicy = v;
-                 EXPECT_EQ(AssignToFresh(s)->m_eMediaSizePolicy, 1u) << v;
+                 EXPECT_EQ(+AssignToFresh(s)->m_eMediaSizePolicy, 1u) << v;
              }
          }},
         {"media selection keeps any mode, cuts its texts",
@@ -43,8 +43,8 @@ TEST(MediaValueTypes, AssignmentRules) {
              s.m_aListMedia[5].m_strName.Set(Repeat(u'x', 60));
              s.m_strReserved.Set(Repeat(u'r', 300));
              auto t = AssignToFresh(s);
-             EXPECT_EQ(t->m_eSelectionMode, 7u);
-             EXPECT_EQ(t->m_SelectedMedia.m_iId, 42);
+             EXPECT_EQ(+t->m_eSelectionMode, 7u);
+             EXPECT_EQ(+t->m_SelectedMedia.m_iId, 42);
              EXPECT_EQ(t->m_aListMedia[5].m_strName.Get(), Repeat(u'x', 40));
              EXPECT_EQ(t->m_strReserved.Get(), Repeat(u'r', 256));
          }},
@@ -55,9 +55,9 @@ TEST(MediaValueTypes, AssignmentRules) {
              s.m_iBackCoverEnabled = 1;
              s.m_BackCoverMedia.m_iWeight = 300;
              auto t = AssignToFresh(s);
-             EXPECT_EQ(t->m_iFrontCoverEnabled, 5u);
-             EXPECT_EQ(t->m_iBackCoverEnabled, 1u);
-             EXPECT_EQ(t->m_BackCoverMedia.m_iWeight, 300);
+             EXPECT_EQ(+t->m_iFrontCoverEnabled, 5u);
+             EXPECT_EQ(+t->m_iBackCoverEnabled, 1u);
+             EXPECT_EQ(+t->m_BackCoverMedia.m_iWeight, 300);
          }},
         {"cover print sides copied unchanged",
          [] {
@@ -65,8 +65,8 @@ TEST(MediaValueTypes, AssignmentRules) {
              s.m_eFrontCoverPrintOn = 4;
              s.m_eBackCoverPrintOn = 9;
              auto t = AssignToFresh(s);
-             EXPECT_EQ(t->m_eFrontCoverPrintOn, 4u);
-             EXPECT_EQ(t->m_eBackCoverPrintOn, 9u);
+             EXPECT_EQ(+t->m_eFrontCoverPrintOn, 4u);
+             EXPECT_EQ(+t->m_eBackCoverPrintOn, 9u);
          }},
         {"used media text cut to 512",
          [] {
@@ -76,7 +76,7 @@ TEST(MediaValueTypes, AssignmentRules) {
              auto t = AssignToFresh(s);
              EXPECT_EQ(t->m_strMediaFeature.Length(), 512u);
              EXPECT_EQ(t->m_strMediaFeature.At(512), 0);
-             EXPECT_EQ(t->m_iPaperSource, 260u);
+             EXPECT_EQ(+t->m_iPaperSource, 260u);
          }},
         {"output media size cut to 32, numbers copied",
          [] {
@@ -86,8 +86,8 @@ TEST(MediaValueTypes, AssignmentRules) {
              s.m_eSizeSelection = 17;
              auto t = AssignToFresh(s);
              EXPECT_EQ(t->m_strSizeName.Get(), Repeat(u'a', 32));
-             EXPECT_EQ(t->m_iReserved, 3u);
-             EXPECT_EQ(t->m_eSizeSelection, 17u);
+             EXPECT_EQ(+t->m_iReserved, 3u);
+             EXPECT_EQ(+t->m_eSizeSelection, 17u);
          }},
         {"document paper size",
          [] {
@@ -97,7 +97,7 @@ TEST(MediaValueTypes, AssignmentRules) {
              s.m_iLength = 2970;
              s.m_iWidth = 2100;
              auto t = AssignToFresh(s);
-             EXPECT_EQ(t->m_iPaperCode, 9);
+             EXPECT_EQ(+t->m_iPaperCode, 9);
              EXPECT_EQ(t->m_strPaperName.Get(), Repeat(u'b', 32));
              EXPECT_TRUE(t->HasExplicitSize());
              s.m_iLength = 0;
@@ -109,18 +109,18 @@ TEST(MediaValueTypes, AssignmentRules) {
              r.m_dLength = 2970.5;
              r.m_dWidth = -1.0;
              auto t = AssignToFresh(r);
-             EXPECT_EQ(t->m_dLength, 2970.5);
-             EXPECT_EQ(t->m_dWidth, -1.0);
+             EXPECT_EQ(+t->m_dLength, 2970.5);
+             EXPECT_EQ(+t->m_dWidth, -1.0);
              CDataTypeEnginePaperLimits l;
              l.m_dLimit = 3640.0;
              l.m_eLimitUnit = 77;
              l.m_dMaxLength = 12345.0;
              l.m_eUnit = 0;
              auto u = AssignToFresh(l);
-             EXPECT_EQ(u->m_dLimit, 3640.0);
-             EXPECT_EQ(u->m_eLimitUnit, 77u);
-             EXPECT_EQ(u->m_dMaxLength, 12345.0);
-             EXPECT_EQ(u->m_eUnit, 0u);
+             EXPECT_EQ(+u->m_dLimit, 3640.0);
+             EXPECT_EQ(+u->m_eLimitUnit, 77u);
+             EXPECT_EQ(+u->m_dMaxLength, 12345.0);
+             EXPECT_EQ(+u->m_eUnit, 0u);
          }},
         {"proxies copy nothing",
          [] {
@@ -128,8 +128,8 @@ TEST(MediaValueTypes, AssignmentRules) {
              s.m_uValidFlag = 1;
              CDataTypeMediaWidthProxy t;
              t = s;
-             EXPECT_EQ(t.m_uValidFlag, 0u);
-             EXPECT_EQ(s.m_uValidFlag, 1u);
+             EXPECT_EQ(+t.m_uValidFlag, 0u);
+             EXPECT_EQ(+s.m_uValidFlag, 1u);
          }},
     };
     for (const RuleCase& c : cases) {
@@ -141,16 +141,16 @@ TEST(MediaValueTypes, AssignmentRules) {
 TEST(MediaValueTypes, Defaults) {
     const CDataTypeMediaSize size;
     EXPECT_EQ(size.m_strSizeName.Get(), u"A4");
-    EXPECT_EQ(size.m_eSizeSelection, 1u);
+    EXPECT_EQ(+size.m_eSizeSelection, 1u);
     const CDataTypeCoverType sides;
-    EXPECT_EQ(sides.m_eFrontCoverPrintOn, 3u);
-    EXPECT_EQ(sides.m_eBackCoverPrintOn, 3u);
+    EXPECT_EQ(+sides.m_eFrontCoverPrintOn, 3u);
+    EXPECT_EQ(+sides.m_eBackCoverPrintOn, 3u);
     const CDataTypePaperSize paper;
-    EXPECT_EQ(paper.m_iPaperCode, -1);
+    EXPECT_EQ(+paper.m_iPaperCode, -1);
     const CDataTypeEnginePaperLimits limits;
-    EXPECT_EQ(limits.m_dMaxWidth, 9999.0);
-    EXPECT_EQ(limits.m_eLimitUnit, 4u);
-    EXPECT_EQ(limits.m_eUnit, 4u);
+    EXPECT_EQ(+limits.m_dMaxWidth, 9999.0);
+    EXPECT_EQ(+limits.m_eLimitUnit, 4u);
+    EXPECT_EQ(+limits.m_eUnit, 4u);
     const CDataTypeMediaCollection collection;
     EXPECT_EQ(collection.m_strReplaceMedia, u"-1");
 }

@@ -50,22 +50,22 @@ TEST(PageProgrammer, AssignmentRules) {
         source->m_sPageProgram.bDefaultBackCoverMediaUsed = 5;
         auto target = AssignToFresh(*source);
         const SPageProgramStepDataTag& got = target->m_sPageProgram.aPageProgramStepData[3];
-        EXPECT_EQ(got.eCover, c.wantCover) << c.cover;
-        EXPECT_EQ(got.eProcess, c.wantProcess) << c.process;
-        EXPECT_EQ(got.eSubsetStaple, c.wantSubset) << c.subset;
-        EXPECT_EQ(got.eOffsetStacked, c.wantOffset) << c.offset;
-        EXPECT_EQ(got.sRangeMin, 4);
-        EXPECT_EQ(got.sRangeMax, 9);
-        EXPECT_EQ(got.iMediaTypeID, 77);
+        EXPECT_EQ(+got.eCover, c.wantCover) << c.cover;
+        EXPECT_EQ(+got.eProcess, c.wantProcess) << c.process;
+        EXPECT_EQ(+got.eSubsetStaple, c.wantSubset) << c.subset;
+        EXPECT_EQ(+got.eOffsetStacked, c.wantOffset) << c.offset;
+        EXPECT_EQ(+got.sRangeMin, 4);
+        EXPECT_EQ(+got.sRangeMax, 9);
+        EXPECT_EQ(+got.iMediaTypeID, 77);
         EXPECT_EQ(got.mediaEntry.GetName(), u"Tab 5");
-        EXPECT_EQ(got.bJobMedia, 12);
-        EXPECT_EQ(got.sRepeatEnabled, 1);
-        EXPECT_EQ(got.sSelected, -3);
-        EXPECT_EQ(got.sVisible, 0);
-        EXPECT_EQ(got.iListViewIndex, 8);
-        EXPECT_EQ(got.m_uReservedSlot, 0u) << "slots are not copied";
-        EXPECT_EQ(target->m_sPageProgram.bDefaultFrontCoverMediaUsed, 0);
-        EXPECT_EQ(target->m_sPageProgram.bDefaultBackCoverMediaUsed, 5);
+        EXPECT_EQ(+got.bJobMedia, 12);
+        EXPECT_EQ(+got.sRepeatEnabled, 1);
+        EXPECT_EQ(+got.sSelected, -3);
+        EXPECT_EQ(+got.sVisible, 0);
+        EXPECT_EQ(+got.iListViewIndex, 8);
+        EXPECT_EQ(+got.m_uReservedSlot, 0u) << "slots are not copied";
+        EXPECT_EQ(+target->m_sPageProgram.bDefaultFrontCoverMediaUsed, 0);
+        EXPECT_EQ(+target->m_sPageProgram.bDefaultBackCoverMediaUsed, 5);
     }
 }
 
@@ -86,9 +86,9 @@ TEST(PageProgrammer, SwitchRule) {
     for (uint32_t v : {0u, 1u, 2u, 0xFFFFFFFFu}) {
         CDataTypeEnablePageProgrammer s;
         s.m_iEnablePageProgrammer = v;
-        EXPECT_EQ(AssignToFresh(s)->m_iEnablePageProgrammer, v <= 1 ? v : 1u) << v;
+        EXPECT_EQ(+AssignToFresh(s)->m_iEnablePageProgrammer, v <= 1 ? v : 1u) << v;
     }
-    EXPECT_EQ(CDataTypeEnablePageProgrammer().m_iEnablePageProgrammer, 1u);
+    EXPECT_EQ(+CDataTypeEnablePageProgrammer().m_iEnablePageProgrammer, 1u);
 }
 
 TEST(PageProgrammer, JsonRoundTripOf250StepsKeepsEveryField) {
@@ -133,41 +133,41 @@ TEST(PageProgrammer, JsonReadingRules) {
         auto p = NewProgram();
         p->m_sPageProgram.aPageProgramStepData[3].sRangeMin = 77;
         ASSERT_TRUE(p->FromJsonText(stepsText(3, full)));
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[0].sRangeMin, 2);
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[2].eProcess, 9) << "read raw; the store's rule repairs it";
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[2].iMediaTypeID, 42);
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[0].sRangeMin, 2);
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[2].eProcess, 9) << "read raw; the store's rule repairs it";
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[2].iMediaTypeID, 42);
         EXPECT_TRUE(p->m_sPageProgram.aPageProgramStepData[2].mediaEntry.GetIsTab());
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[3].sRangeMin, 77);
-        EXPECT_EQ(p->m_sPageProgram.bDefaultBackCoverMediaUsed, 0);
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[3].sRangeMin, 77);
+        EXPECT_EQ(+p->m_sPageProgram.bDefaultBackCoverMediaUsed, 0);
     }
     {
         SCOPED_TRACE("300 steps set the 250 steps and ignore the rest");
         auto p = NewProgram();
         ASSERT_TRUE(p->FromJsonText(stepsText(300, full)));
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[249].sRangeMax, 5);
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[249].sRangeMax, 5);
     }
     {
         SCOPED_TRACE("a missing member reads 0; a missing media id keeps the default");
         auto p = NewProgram();
         p->m_sPageProgram.aPageProgramStepData[0].iMediaTypeID = 5;
         ASSERT_TRUE(p->FromJsonText(stepsText(1, "{\"sRangeMin\":1,\"sRangeMax\":-1}")));
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[0].sVisible, 0);
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[0].iMediaTypeID, -1)
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[0].sVisible, 0);
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[0].iMediaTypeID, -1)
             << "read into a fresh step, as texts written without the member were";
     }
     {
         SCOPED_TRACE("16-bit members keep the low 16 bits");
         auto p = NewProgram();
         ASSERT_TRUE(p->FromJsonText(stepsText(1, "{\"sRangeMin\":70000,\"sRangeMax\":-2}")));
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[0].sRangeMin, int16_t(70000 & 0xFFFF));
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[0].sRangeMax, -2);
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[0].sRangeMin, int16_t(70000 & 0xFFFF));
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[0].sRangeMax, -2);
     }
     {
         SCOPED_TRACE("a step list that is not an array changes no step");
         auto p = NewProgram();
         ASSERT_TRUE(p->FromJsonText("{\"m_sPageProgram\":{\"aPageProgramStepDataVector\":5}}"));
-        EXPECT_EQ(p->m_sPageProgram.aPageProgramStepData[0].sRangeMax, -1);
-        EXPECT_EQ(p->m_sPageProgram.bDefaultFrontCoverMediaUsed, 0) << "missing flag reads 0";
+        EXPECT_EQ(+p->m_sPageProgram.aPageProgramStepData[0].sRangeMax, -1);
+        EXPECT_EQ(+p->m_sPageProgram.bDefaultFrontCoverMediaUsed, 0) << "missing flag reads 0";
     }
 }
 

@@ -15,8 +15,8 @@ std::unique_ptr<T> AssignToFresh(T source) {
     HeaderOf(source).m_uTypeId = 1234;
     auto target = std::make_unique<T>();
     *target = source;
-    EXPECT_EQ(HeaderOf(*target).m_uTypeId, static_cast<uint32_t>(T::kItemId)) << "header copied";
-    EXPECT_EQ(HeaderOf(*target).m_uValidFlag, 0u) << "header copied";
-    EXPECT_EQ(HeaderOf(*target).m_uThirdWord, ItemThirdWord(T::kItemId)) << "header copied";
+    EXPECT_EQ(+HeaderOf(*target).m_uTypeId, static_cast<uint32_t>(T::kItemId)) << "header copied";
+    EXPECT_EQ(+HeaderOf(*target).m_uValidFlag, 0u) << "header copied";
+    EXPECT_EQ(+HeaderOf(*target).m_uThirdWord, ItemThirdWord(T::kItemId)) << "header copied";
     return target;
 }

@@ -37,17 +37,17 @@ TEST(TabCaption, AssignmentRules) {
         source->m_astrCaptions[124].Set(u"last");
         source->m_uReservedSlot = 0xFFFFFFFF;
         auto target = AssignToFresh(*source);
-        EXPECT_EQ(target->m_iCaptions, c.want) << c.captions;
-        EXPECT_EQ(target->m_eAlignment, 12345);
-        EXPECT_EQ(target->m_eRotation, 3294);
-        EXPECT_EQ(target->m_iMargin, -7);
-        EXPECT_EQ(target->m_iFontSize, 0);
-        EXPECT_EQ(target->m_iCharset, 238);
+        EXPECT_EQ(+target->m_iCaptions, c.want) << c.captions;
+        EXPECT_EQ(+target->m_eAlignment, 12345);
+        EXPECT_EQ(+target->m_eRotation, 3294);
+        EXPECT_EQ(+target->m_iMargin, -7);
+        EXPECT_EQ(+target->m_iFontSize, 0);
+        EXPECT_EQ(+target->m_iCharset, 238);
         EXPECT_EQ(target->GetSelectedFont(), Repeat(u'f', 40));
         EXPECT_EQ(target->m_astrCaptions[0].Get(), Repeat(u'c', 82));
         EXPECT_EQ(target->m_astrCaptions[0].At(82), 0);
         EXPECT_EQ(target->m_astrCaptions[124].Get(), u"last");
-        EXPECT_EQ(target->m_uReservedSlot, 0u);
+        EXPECT_EQ(+target->m_uReservedSlot, 0u);
     }
     // A raw record whose count is out of range still reads within bounds.
     CDataTypeTabCaption raw;
@@ -57,11 +57,11 @@ TEST(TabCaption, AssignmentRules) {
 
 TEST(TabCaption, DefaultsAndCaptionLists) {
     CDataTypeTabCaption tabs;
-    EXPECT_EQ(tabs.m_eAlignment, 3296);
-    EXPECT_EQ(tabs.m_eRotation, 3292);
-    EXPECT_EQ(tabs.m_iSetSize, 5);
-    EXPECT_EQ(tabs.m_iFontSize, 12);
-    EXPECT_EQ(tabs.m_ePrintTabOnFront, 1);
+    EXPECT_EQ(+tabs.m_eAlignment, 3296);
+    EXPECT_EQ(+tabs.m_eRotation, 3292);
+    EXPECT_EQ(+tabs.m_iSetSize, 5);
+    EXPECT_EQ(+tabs.m_iFontSize, 12);
+    EXPECT_EQ(+tabs.m_ePrintTabOnFront, 1);
     EXPECT_EQ(tabs.GetSelectedFont(), u"Courier");
     EXPECT_EQ(tabs.GetCaptions().size(), 125u);
 
@@ -101,16 +101,16 @@ TEST(TabCaption, JsonReadingRules) {
         ASSERT_TRUE(tabs.FromJsonText("{\"m_pstrCaptions\":[\"a\",\"b\"],\"m_iCaptions\":2}"));
         EXPECT_EQ(tabs.GetCaptions()[1], u"b");
         EXPECT_EQ(tabs.GetCaptions()[5], u"");
-        EXPECT_EQ(tabs.m_iSetSize, 0);
+        EXPECT_EQ(+tabs.m_iSetSize, 0);
         EXPECT_EQ(tabs.GetSelectedFont(), u"");
-        EXPECT_EQ(tabs.m_iCaptions, 2);
+        EXPECT_EQ(+tabs.m_iCaptions, 2);
     }
     {
         SCOPED_TRACE("the count read is held to 125, texts are cut");
         CDataTypeTabCaption tabs;
         const std::string longFont(50, 'F');
         ASSERT_TRUE(tabs.FromJsonText("{\"m_iCaptions\":9999,\"m_strSelectedFont\":\"" + longFont + "\"}"));
-        EXPECT_EQ(tabs.m_iCaptions, 125);
+        EXPECT_EQ(+tabs.m_iCaptions, 125);
         EXPECT_EQ(tabs.GetSelectedFont().size(), 40u);
     }
     for (const char* text : {"", "{", "\"captions\"", "{\"m_iCaptions\":\"three\"}", "{\"m_pstrCaptions\":[[1]]}"}) {
