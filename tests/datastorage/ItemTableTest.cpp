@@ -155,12 +155,20 @@ TEST(ItemTable, SerialisableValuesPutTheirHeaderAfterTheSlot) {
 
 }  // namespace
 
-// Once every value type exists, the lead defines CADRE_ALL_VALUE_TYPES and
-// provides AllValueTypes.h (every value header): the records that the
-// private DEVMODE part stores then add up, by sizeof, to 190,171 bytes.
-#ifdef CADRE_ALL_VALUE_TYPES
+// The records that the private DEVMODE part stores add up, by sizeof of the
+// value types themselves, to 190,171 bytes, and every stored type has the
+// size of its table row.
 #include "AllValueTypes.h"
 namespace {
+TEST(ItemTable, EveryStoredTypeHasItsTableSize) {
+#define CADRE_CHECK_ROW_SIZE(id, name, size, third, devmode, group, position, kind) \
+    if (ItemKind::kind != ItemKind::ListHolding) {                                 \
+        EXPECT_EQ(sizeof(CDataType##name), static_cast<size_t>(size)) << #name;   \
+    }
+    CADRE_ITEM_TABLE(CADRE_CHECK_ROW_SIZE)
+#undef CADRE_CHECK_ROW_SIZE
+}
+
 TEST(ItemTable, PrivateDevmodeRecordsTotalBySizeof) {
     std::size_t total = 0;
 #define CADRE_SUM_DEVMODE_ROW(id, name, size, third, devmode, group, position, kind) \
@@ -170,4 +178,3 @@ TEST(ItemTable, PrivateDevmodeRecordsTotalBySizeof) {
     EXPECT_EQ(total, 190171u);
 }
 }  // namespace
-#endif
