@@ -1,5 +1,9 @@
 #include "MediaLookup.h"
 
+#include <memory>
+
+#include "DataStorage.h"
+
 namespace {
 
 const MediaCatalogEntry* FindCatalogEntry(int32_t mediaId, const CDataTypeMediaCatalog& catalog,
@@ -28,4 +32,26 @@ bool FindMediaEntryIn(int32_t mediaId, MediaEntry& out, const CDataTypeMediaColl
     if (!found) return false;
     CatalogEntryToMediaEntry(out, *found);
     return true;
+}
+
+bool FindMediaEntryInValues(int32_t mediaId, MediaEntry& out, const CDataTypeMediaCatalog& catalog,
+                            const CDataTypeCovers& covers) {
+    CDataTypeMediaCollection collection;
+    DataStorage::GetInstance(0)->GetData(ItemId::MediaCollection, collection);
+    return FindMediaEntryIn(mediaId, out, collection, catalog, covers);
+}
+
+bool FindMediaEntry(int32_t mediaId, MediaEntry& out) {
+    DataStorage* store = DataStorage::GetInstance(0);
+    // The media selection is large; kept off the caller's stack.
+    auto catalog = std::make_unique<CDataTypeMediaCatalog>();
+    CDataTypeCovers covers;
+    store->GetData(ItemId::MediaCatalog, *catalog);
+    store->GetData(ItemId::Covers, covers);
+    return FindMediaEntryInValues(mediaId, out, *catalog, covers);
+}
+
+bool MediaIdExists(int32_t mediaId) {
+    MediaEntry scratch;
+    return FindMediaEntry(mediaId, scratch);
 }

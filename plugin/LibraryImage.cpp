@@ -6,6 +6,8 @@
 #include "CapabilityMaps.h"
 #include "ComponentCounts.h"
 #include "DebugInfo.h"
+#include "DriverInfo.h"
+#include "DriverInfoHooks.h"
 #include "Module.h"
 #include "ModuleHandle.h"
 #include "PaperTables.h"
@@ -21,9 +23,20 @@ void AnchorOfThisLibrary() {}
 
 // Takes the loader's handle of this library before the logger reads its own
 // file name, and wires the per-thread sets to the persistence members.
+CString TemplateDirectoryName() { return GetThreadSpec()->GetPrinterTemplateDirectoryName(); }
+CString CadreTemplateDirectoryName() { return GetThreadSpec()->GetPrinterCadreTemplateDirectoryName(); }
+CString OldCadreTemplateDirectoryName() { return GetThreadSpec()->GetOldPrinterCadreTemplateDirectoryName(); }
+int DriverKind() { return CPrinterDriverSpecs::GetInstance()->m_eDriverKind; }
+
 struct ModuleHandleRow {
     ModuleHandleRow() {
         RegisterThreadPersistenceMembers();
+        DriverInfoHooks driverHooks;
+        driverHooks.templateDirectoryName = &TemplateDirectoryName;
+        driverHooks.cadreTemplateDirectoryName = &CadreTemplateDirectoryName;
+        driverHooks.oldCadreTemplateDirectoryName = &OldCadreTemplateDirectoryName;
+        driverHooks.driverKind = &DriverKind;
+        SetDriverInfoHooks(driverHooks);
         SetThisModuleHandle(host::module::ModuleOfAddress(reinterpret_cast<const void*>(&AnchorOfThisLibrary)));
     }
 };
@@ -51,6 +64,7 @@ struct LibraryImage {
     ModuleHandleRow handle;
     CDebugInfo logger;      // 1
     CRenderDLL_MAIN app;    // 2
+    CDriverInfo driverInfo;  // 3
     CPaperSizeNameTable paperSizeNames;  // 5
     CGlobals1Slot globals1;  // 6
     CGlobals2Slot globals2;  // 7
@@ -68,6 +82,7 @@ struct LibraryImage {
     ~LibraryImage() {
         DllMain(GetThisModuleHandle(), DLL_PROCESS_DETACH, nullptr);
         SetUnloadHooks(UnloadHooks());
+        SetDriverInfoHooks(DriverInfoHooks());
     }
 };
 

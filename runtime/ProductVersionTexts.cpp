@@ -1,6 +1,16 @@
 #include "ProductVersionTexts.h"
 
-// Version resources are not read yet: the reader of module version blocks
-// comes with its own class. Until then both texts are empty, which is what
-// a module without a version block gives as well.
-ProductVersionTexts ReadProductVersionTexts(const CString& /*modulePath*/) { return ProductVersionTexts(); }
+#include "ModuleVersion.h"
+#include "ModuleVersionTexts.h"
+
+ProductVersionTexts ReadProductVersionTexts(const CString& modulePath) {
+    ProductVersionTexts texts;
+    if (modulePath.IsEmpty()) return texts;
+    CModuleVersion version;
+    // A block whose fixed information is damaged still has its string
+    // table; a missing block gives empty texts.
+    version.InitVersionInfo(modulePath);
+    texts.productName = version.GetStringValue(versiontext::kProductName);
+    texts.productVersion = version.GetStringValue(versiontext::kProductVersion);
+    return texts;
+}

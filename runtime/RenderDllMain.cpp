@@ -2,8 +2,6 @@
 
 #include <atomic>
 
-#include <libxml/parser.h>
-
 #include "ComponentCounts.h"
 #include "DebugInfo.h"
 #include "Log.h"
@@ -12,6 +10,7 @@
 #include "AfxResourceHandle.h"
 #include "TextUtils.h"
 #include "ThreadGlobals.h"
+#include "XmlLibraryLocks.h"
 
 namespace {
 
@@ -30,15 +29,19 @@ CRenderDLL_MAIN* CRenderDLL_MAIN::Current() { return g_app.load(); }
 CRenderDLL_MAIN::CRenderDLL_MAIN() {
     Log(LOG_INFO, 0, dlltext::kConstructor, u"");
     m_strDriverFolder = u"";
+    xmlInitDictLock();
+    xmlInitGlobalInitLock();
     // The XML library is initialised once per load, on the loading thread,
     // before any worker thread can parse or write.
-    xmlInitParser();
+    XmlInitParserOnce();
     CRenderDLL_MAIN* expected = nullptr;
     g_app.compare_exchange_strong(expected, this);
 }
 
 CRenderDLL_MAIN::~CRenderDLL_MAIN() {
     Log(LOG_INFO, 0, dlltext::kDestructor, u"");
+    xmlDeleteDictLock();
+    xmlDeleteGlobalInitLock();
     CRenderDLL_MAIN* expected = this;
     g_app.compare_exchange_strong(expected, nullptr);
 }
@@ -108,7 +111,7 @@ int CRenderDLL_MAIN::ExitInstance() {
     } else {
         Log(LOG_INFO, 0, dlltext::kExitInstance, dlltext::kResourceReleased);
     }
-    xmlCleanupParser();
+    XmlCleanupParserOnce();
     return 0;
 }
 

@@ -21,6 +21,14 @@ enum ePrinterInfoField {
 
 enum eDriverinfoField { DRIVERINFO_DATAFILE = 0, DRIVERINFO_PRODUCTNAME = 1 };
 
+// Field selectors of the printer's port (GetPortInfo).
+enum ePortinfoField {
+    PORTINFO_PORTNAME = 0,
+    PORTINFO_DESCRIPTION = 1,
+    PORTINFO_TYPESTRING = 2,  // the port type bits as words
+    PORTINFO_MONITORNAME = 3
+};
+
 enum eJobinfoField {
     JOBINFO_MACHINENAME = 0,
     JOBINFO_USERNAME = 1,
@@ -98,6 +106,25 @@ public:
     BOOL IsThisForDeviceProperties();
     BOOL IsThisInExplorer();
     HMODULE GetEXEHandle();
+
+    // ---- The printer's port and host name (SpoolerInfoPorts.cpp) ----------
+    // A field of the printer's port in the machine's port list (read anew at
+    // every call; of several entries with the port's name the last one
+    // answers). TRUE when the port was found and the selector answered.
+    BOOL GetPortInfo(int field, CString& value);
+    // The network name of the printer, from its port: a Standard TCP/IP
+    // port's registry values, else the kind of port its name and description
+    // show. True when a host name was found; `hostName` is changed only then.
+    bool GetPrinterHostName(CString& hostName);
+
+    // ---- Template folders (SpoolerInfoTemplatePaths.cpp) ------------------
+    // The renderer's folder under the user's template folder, with a trailing
+    // backslash, created when missing; empty when there is no user's
+    // template folder. Kept once found.
+    CString GetUserTemplatePath();
+    // The renderer's older folder there, with a trailing backslash, when it
+    // exists; else empty, and asked anew at the next call.
+    CString GetOldUserTemplatePath();
 
 private:
     enum Level { LEVEL2 = 2, LEVEL4 = 4, LEVEL5 = 5 };

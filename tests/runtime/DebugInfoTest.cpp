@@ -16,6 +16,7 @@
 #include "Sync.h"
 #include "TextEncoding.h"
 #include "Utils.h"
+#include "VersionInfo.h"
 
 namespace {
 
@@ -119,6 +120,29 @@ TEST_F(LoggerFileTest, ErrorLineGivesOneEventWithTheMessageTemplate) {
     EXPECT_TRUE(host::ui::MessageBoxes().empty());
     StopLogger();
     EXPECT_TRUE(LogFiles().empty());
+}
+
+TEST_F(LoggerFileTest, ErrorEventCarriesTheVersionsOfTheApplicationAndTheDriver) {
+    host::resources::VersionInfo app;
+    app.Set(u"Product Name", u"Office Suite").Set(u"Product Version", u"16, 0, 4266");
+    host::resources::SetVersionInfo(u"C:\\Program Files\\Office\\app.exe", app);
+    host::resources::VersionInfo driver;
+    driver.Set(u"Product Name", u"Xyl Driver").Set(u"Product Version", u"3,3,0,0");
+    host::resources::SetVersionInfo(u"C:\\drivers\\M310SUUS.DLL", driver);
+    StartLogger();
+    host::eventlog::Clear();
+    Log(2, 0, u"IXylPS::Command", u"Exception occured!");
+
+    const auto events = host::eventlog::Entries();
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events[0].strings.size(), 1u);
+    const std::u16string& message = events[0].strings[0];
+    const std::u16string expected =
+        u"\r\nApplication ProductName: Office Suite\r\nApplication ProductVersion: 16. 0. 4266"
+        u"\r\nApplication OriginalFileName: app.exe\r\nDriver DLL: M310SUUS.DLL\r\nDriver Version: 3.3.0.0"
+        u"\r\nActive template:";
+    EXPECT_NE(message.find(expected), std::u16string::npos) << CStringToString(CString(message));
+    StopLogger();
 }
 
 TEST_F(LoggerFileTest, RendererReportsErrorsButWritesNoFileAndShowsNoBox) {
