@@ -13,6 +13,7 @@
 #include "PaperTables.h"
 #include "PrinterDriverSpecs.h"
 #include "RenderDllMain.h"
+#include "StandardTCPIPPort.h"
 #include "ThreadGlobals.h"
 #include "ThreadPersistenceMembers.h"
 #include "ThreadSpecSlot.h"
@@ -68,6 +69,7 @@ struct LibraryImage {
     CPaperSizeNameTable paperSizeNames;  // 5
     CGlobals1Slot globals1;  // 6
     CGlobals2Slot globals2;  // 7
+    StandardTCPIPPortKeyPath tcpIpPortsKey;  // 11
     CCapabilityMaps capabilityMaps;  // 14, 15
 
     LibraryImage() {
