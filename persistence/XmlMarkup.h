@@ -88,6 +88,9 @@ public:
     std::u16string GetAttrib(const std::u16string& name) const;
     // The current node's text when its first child is a text node.
     bool GetData(std::u16string& text) const;
+    // libxml2's name of the current node: the element's name, "text" or
+    // "comment"; empty for the document node or when there is none.
+    std::u16string GetNodeName() const;
 
 protected:
     // Byte-for-byte comparison of the node's name with the UTF-8 form of

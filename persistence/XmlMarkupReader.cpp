@@ -20,15 +20,15 @@ namespace {
 // and a document never makes the parser reach out to the network.
 constexpr int kParseOptions = XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET;
 
-std::string WithReason(const char* line, const xmlError* error) {
-    std::string text = line;
-    if (error && error->message) {
-        text += t::kReasonLine;
-        text += std::to_string(error->line);
-        text += t::kReasonSeparator;
-        text += xmlmarkup::OneLine(error->message);
-    }
-    return text;
+// Keeps the parser's first error, which names the cause; later ones often
+// only follow from it. The context's private pointer holds the text.
+void KeepFirstError(void* data, xmlErrorPtr error) {
+    auto* context = static_cast<xmlParserCtxtPtr>(data);
+    if (!context || !error || error->level < XML_ERR_ERROR) return;
+    auto* first = static_cast<std::string*>(context->_private);
+    if (!first || !first->empty()) return;
+    *first = std::string(t::kReasonLine) + std::to_string(error->line) + t::kReasonSeparator +
+             xmlmarkup::OneLine(error->message ? error->message : "");
 }
 
 const xmlNode* FirstElementNamed(const xmlNode* node, const std::string& name) {
@@ -51,13 +51,16 @@ bool XMLMarkup::Parse(const std::string& bytes, const std::string& url, const ch
         ReportFailure(failureLine);
         return false;
     }
+    std::string firstError;
+    context->_private = &firstError;
+    if (context->sax) context->sax->serror = &KeepFirstError;
     xmlDocPtr doc = xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()),
                                       url.empty() ? nullptr : url.c_str(), encoding, kParseOptions);
     if (doc && !xmlDocGetRootElement(doc)) {
         xmlFreeDoc(doc);
         doc = nullptr;
     }
-    if (!doc) ReportFailure(WithReason(failureLine, xmlCtxtGetLastError(context)));
+    if (!doc) ReportFailure(failureLine + firstError);
     xmlFreeParserCtxt(context);
     if (!doc) return false;
     m_pDoc = doc;
@@ -174,4 +177,9 @@ bool XMLMarkup::GetData(std::u16string& text) const {
     if (!child || child->type != XML_TEXT_NODE) return false;
     text = child->content ? Utf8ToUtf16(reinterpret_cast<const char*>(child->content)) : std::u16string();
     return true;
+}
+
+std::u16string XMLMarkup::GetNodeName() const {
+    if (!m_pCurrentNode || m_pCurrentNode->type == XML_DOCUMENT_NODE || !m_pCurrentNode->name) return std::u16string();
+    return Utf8ToUtf16(reinterpret_cast<const char*>(m_pCurrentNode->name));
 }

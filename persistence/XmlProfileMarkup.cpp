@@ -36,7 +36,7 @@ bool CXMLmarkup::Load(LPCWSTR path) {
         CSingleLock lock(&CXMLmarkupStatics::Current().FileLock(), TRUE);
         if (windowsPath.empty() || !host::files::ReadWholeFile(windowsPath, bytes)) {
             lock.Unlock();
-            Log(1, 0, t::kLabelLoad, t::kCannotRead, windowsPath);
+            Log(LOG_WARN, 0, t::kLabelLoad, t::kCannotRead, windowsPath);
             return false;
         }
     }
@@ -56,7 +56,7 @@ bool CXMLmarkup::Save(LPCWSTR path) const {
             if (std::fclose(file) != 0) written = false;
         }
     }
-    if (!written) Log(1, 0, t::kLabelSave, t::kCannotWrite, std::u16string(path));
+    if (!written) Log(LOG_WARN, 0, t::kLabelSave, t::kCannotWrite, std::u16string(path));
     return written;
 }
 

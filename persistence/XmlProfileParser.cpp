@@ -148,7 +148,7 @@ bool CXMLmarkup::ParseDocument(const CString& text) {
     }
     m_aElements[0] = ElemPos();
     m_iNextFreeElem = 1;
-    Log(1, 0, t::kLabelSetDoc, t::kNotParsed,
+    Log(LOG_WARN, 0, t::kLabelSetDoc, t::kNotParsed,
         m_strParseError.IsEmpty() ? CString(t::kNoRootElement) : m_strParseError);
     return false;
 }

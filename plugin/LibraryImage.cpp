@@ -5,12 +5,15 @@
 // fixes that order, which separate globals in several files would not.
 #include "CapabilityMaps.h"
 #include "ComponentCounts.h"
+#include "DataStorage.h"
+#include "DataStorageSlot.h"
 #include "DebugInfo.h"
 #include "DriverInfo.h"
 #include "DriverInfoHooks.h"
 #include "Module.h"
 #include "ModuleHandle.h"
 #include "PaperTables.h"
+#include "PrinterTypes.h"
 #include "PrinterDriverSpecs.h"
 #include "RenderDllMain.h"
 #include "StandardTCPIPPort.h"
@@ -29,6 +32,15 @@ CString CadreTemplateDirectoryName() { return GetThreadSpec()->GetPrinterCadreTe
 CString OldCadreTemplateDirectoryName() { return GetThreadSpec()->GetOldPrinterCadreTemplateDirectoryName(); }
 int DriverKind() { return CPrinterDriverSpecs::GetInstance()->m_eDriverKind; }
 
+bool StoredTemplatePath(CString& path) {
+    DataStorage* store = DataStorage::GetInstance(0);
+    CDataTypePath value;
+    if (!store || !store->GetData(CDataTypePath::kItemId, value)) return false;
+    if (value.m_eTemplatePathPresent != 1) return false;
+    path = CString(value.m_strTemplatePath.Get());
+    return true;
+}
+
 struct ModuleHandleRow {
     ModuleHandleRow() {
         RegisterThreadPersistenceMembers();
@@ -37,6 +49,7 @@ struct ModuleHandleRow {
         driverHooks.cadreTemplateDirectoryName = &CadreTemplateDirectoryName;
         driverHooks.oldCadreTemplateDirectoryName = &OldCadreTemplateDirectoryName;
         driverHooks.driverKind = &DriverKind;
+        driverHooks.storedTemplatePath = &StoredTemplatePath;
         SetDriverInfoHooks(driverHooks);
         SetThisModuleHandle(host::module::ModuleOfAddress(reinterpret_cast<const void*>(&AnchorOfThisLibrary)));
     }
@@ -54,9 +67,9 @@ void DropThreadSpec(bool destroy) {
     }
 }
 
-void ReleaseStore() { CPrinterDriverSpecs::ReleaseInstance(); }
 
 void DeleteAllThreadValues() {
+    if (CDataStorageSlot* s = CDataStorageSlot::Current()) s->Slot().DeleteAll();
     if (CGlobals1Slot* s = CGlobals1Slot::Current()) s->Slot().DeleteAll();
     if (CGlobals2Slot* s = CGlobals2Slot::Current()) s->Slot().DeleteAll();
 }
@@ -66,6 +79,7 @@ struct LibraryImage {
     CDebugInfo logger;      // 1
     CRenderDLL_MAIN app;    // 2
     CDriverInfo driverInfo;  // 3
+    CDataStorageSlot storeSlot;  // 4
     CPaperSizeNameTable paperSizeNames;  // 5
     CGlobals1Slot globals1;  // 6
     CGlobals2Slot globals2;  // 7
@@ -74,7 +88,7 @@ struct LibraryImage {
 
     LibraryImage() {
         UnloadHooks hooks;
-        hooks.releaseStore = &ReleaseStore;
+        hooks.releaseStore = &DataStorage::ReleaseInstance;
         hooks.hasThreadSpec = &HasThreadSpec;
         hooks.dropThreadSpec = &DropThreadSpec;
         hooks.deleteAllThreadValues = &DeleteAllThreadValues;

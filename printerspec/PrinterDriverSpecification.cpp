@@ -17,7 +17,7 @@ std::atomic<InjectorFactory> g_injectorFactory{nullptr};
 std::atomic<CGlobals2Slot*> g_slot{nullptr};
 
 CGlobals2Slot& FallbackSlot() {
-    static CGlobals2Slot* slot = new CGlobals2Slot;
+    static CGlobals2Slot* slot = new CGlobals2Slot(CGlobals2Slot::Fallback{});
     return *slot;
 }
 
@@ -123,6 +123,7 @@ CGlobals2Slot::CGlobals2Slot() {
 
 CGlobals2Slot::~CGlobals2Slot() {
     m_slot.DeleteAll();
+    if (!m_bRegistered) return;
     CGlobals2Slot* expected = this;
     g_slot.compare_exchange_strong(expected, nullptr);
 }

@@ -12,6 +12,12 @@ public:
     CThreadSlot<SGlobals2>& Slot() { return m_slot; }
     static CGlobals2Slot* Current();
 
+    // A slot that serves only while no library slot exists and never
+    // becomes the process's slot itself.
+    struct Fallback {};
+    explicit CGlobals2Slot(Fallback) : m_bRegistered(false) {}
+
 private:
     CThreadSlot<SGlobals2> m_slot;
+    bool m_bRegistered = true;
 };

@@ -14,10 +14,7 @@ std::atomic<CGlobals1Slot*> g_slot{nullptr};
 // A process without the library's static objects (a unit test of this
 // layer) still gets per-thread sets, kept in a slot that lives until exit.
 CGlobals1Slot& FallbackSlot() {
-    static CGlobals1Slot* slot = [] {
-        auto* s = new CGlobals1Slot;
-        return s;
-    }();
+    static CGlobals1Slot* slot = new CGlobals1Slot(CGlobals1Slot::Fallback{});
     return *slot;
 }
 
@@ -59,6 +56,7 @@ CGlobals1Slot::CGlobals1Slot() {
 
 CGlobals1Slot::~CGlobals1Slot() {
     m_slot.DeleteAll();
+    if (!m_bRegistered) return;
     CGlobals1Slot* expected = this;
     g_slot.compare_exchange_strong(expected, nullptr);
 }

@@ -64,8 +64,14 @@ public:
     CThreadSlot<SGlobals1>& Slot() { return m_slot; }
     static CGlobals1Slot* Current();
 
+    // A slot that serves only while no library slot exists and never
+    // becomes the process's slot itself.
+    struct Fallback {};
+    explicit CGlobals1Slot(Fallback) : m_bRegistered(false) {}
+
 private:
     CThreadSlot<SGlobals1> m_slot;
+    bool m_bRegistered = true;
 };
 
 // The calling thread's first set, created on first use.

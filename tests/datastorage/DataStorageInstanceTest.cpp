@@ -100,9 +100,9 @@ TEST_F(StoreTest, FirstUseCreatesTheItemsAndInitialisesInOrder) {
     // Printer data stands in both copies, over the configuration.
     CDataTypeEnableAsInDocument asInDocument;
     store->GetData(ItemId::EnableAsInDocument, asInDocument);
-    EXPECT_EQ(asInDocument.m_eAsInDocumentEnabled, 1u);
+    EXPECT_EQ(+asInDocument.m_eAsInDocumentEnabled, 1u);
     store->GetDefault(ItemId::EnableAsInDocument, asInDocument);
-    EXPECT_EQ(asInDocument.m_eAsInDocumentEnabled, 1u);
+    EXPECT_EQ(+asInDocument.m_eAsInDocumentEnabled, 1u);
     EXPECT_EQ(Copies(), 3);
 
     EXPECT_TRUE(store->GetTransaction().IsIdle());
@@ -158,7 +158,7 @@ TEST_F(StoreTest, LaterRequestsCompareTheModel) {
     }
     CDataTypePrinterModel model;
     store->GetData(ItemId::PrinterModel, model);
-    EXPECT_EQ(model.m_ePrinterModel, 3u);
+    EXPECT_EQ(+model.m_ePrinterModel, 3u);
 }
 
 // Each thread has its own store, for its own printer; ReleaseInstance
@@ -196,7 +196,7 @@ TEST_F(StoreTest, ThreadsHaveStoresOfTheirOwnUntilTheSlotEnds) {
         EXPECT_EQ(theirModel, 6u);  // mapped from the worker's printer
         CDataTypePrinterModel model;
         mine->GetData(ItemId::PrinterModel, model);
-        EXPECT_EQ(model.m_ePrinterModel, 0u);  // this thread has no printer
+        EXPECT_EQ(+model.m_ePrinterModel, 0u);  // this thread has no printer
         EXPECT_EQ(Copies(), 1);
         EXPECT_EQ(slot.Slot().Count(), 2u);
 
@@ -205,7 +205,7 @@ TEST_F(StoreTest, ThreadsHaveStoresOfTheirOwnUntilTheSlotEnds) {
         EXPECT_EQ(cap.Count(dstext::kDestructor), 1);
         CDataTypeCopy copies;
         theirs->GetData(ItemId::Copy, copies);  // still there
-        EXPECT_EQ(copies.m_iCopies, 9);
+        EXPECT_EQ(+copies.m_iCopies, 9);
         cap.Clear();
     }
     EXPECT_EQ(cap.Count(dstext::kDestructor), 1);

@@ -283,7 +283,7 @@ TEST_F(StoreTest, MailboxRuleClearsAPrintMethodThatIsNotAvailable) {
 
         store.CheckMailboxSelection();
         store.GetData(ItemId::Mailbox, mailbox);
-        EXPECT_EQ(mailbox.m_ePrintMethod, c.expected);
+        EXPECT_EQ(+mailbox.m_ePrintMethod, c.expected);
         const Calls told = c.expected != c.method ? Calls{{0, 34}} : Calls{};
         EXPECT_EQ(observer.calls, told);
         DataStorage::ReleaseInstance();
@@ -396,17 +396,17 @@ TEST_F(StoreTest, ApplyingAColourPresetWritesFourItemsInOrder) {
     store.GetData(ItemId::ICCWorkflow, workflow);
     store.GetData(ItemId::SpotColour, spot);
     store.GetData(ItemId::Halftone, halftone);
-    EXPECT_EQ(ticket.m_eColorTicket, 1u);
+    EXPECT_EQ(+ticket.m_eColorTicket, 1u);
     EXPECT_EQ(workflow.m_strRgbSourceProfile.Get(), u"AdobeRGB");
-    EXPECT_EQ(workflow.m_eRgbRenderingIntent, 2u);
+    EXPECT_EQ(+workflow.m_eRgbRenderingIntent, 2u);
     EXPECT_EQ(workflow.m_strCmykSourceProfile.Get(), u"ISOcoated");
-    EXPECT_EQ(workflow.m_bCmykOverrule, 1u);
-    EXPECT_EQ(spot.m_eSpotColourMatching, 1u);
+    EXPECT_EQ(+workflow.m_bCmykOverrule, 1u);
+    EXPECT_EQ(+spot.m_eSpotColourMatching, 1u);
     EXPECT_EQ(spot.m_strColorMappingGroupName.Get(), u"Brand");
-    EXPECT_EQ(halftone.m_eScreenSet, 5u);
-    EXPECT_EQ(halftone.m_eTextScreen, 8u);
-    EXPECT_EQ(halftone.m_eGraphicsScreen, 7u);
-    EXPECT_EQ(halftone.m_eScreen, before.m_eScreen);
+    EXPECT_EQ(+halftone.m_eScreenSet, 5u);
+    EXPECT_EQ(+halftone.m_eTextScreen, 8u);
+    EXPECT_EQ(+halftone.m_eGraphicsScreen, 7u);
+    EXPECT_EQ(+halftone.m_eScreen, before.m_eScreen);
 
     // The current settings now agree with the preset.
     ColorProfileEntry found;

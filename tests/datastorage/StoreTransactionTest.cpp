@@ -107,8 +107,8 @@ TEST_F(TransactionTest, RejectingVerdictsUndoAndRequestTheirDialog) {
         EXPECT_EQ(handler.questions, (Calls{{2, 13}, {2, 104}}));
         CDataTypeGlobalActions actions;
         store->GetData(ItemId::GlobalActions, actions);
-        EXPECT_EQ(actions.m_bConstraintDialog, verdict == CONSTRAINT_REJECTED ? 1 : 0);
-        EXPECT_EQ(actions.m_bUnicodeConstraintDialog, verdict == CONSTRAINT_REJECTED_UNICODE ? 1 : 0);
+        EXPECT_EQ(+actions.m_bConstraintDialog, verdict == CONSTRAINT_REJECTED ? 1 : 0);
+        EXPECT_EQ(+actions.m_bUnicodeConstraintDialog, verdict == CONSTRAINT_REJECTED_UNICODE ? 1 : 0);
         EXPECT_EQ(dialogObserver.calls, (Calls{{2, 104}}));
 
         store->Detach(ItemId::GlobalActions, &dialogObserver);
@@ -126,7 +126,7 @@ TEST_F(TransactionTest, RejectedDialogRequestIsNotRequestedAgain) {
     EXPECT_EQ(handler.questions, (Calls{{2, 13}, {2, 104}}));
     CDataTypeGlobalActions actions;
     store->GetData(ItemId::GlobalActions, actions);
-    EXPECT_EQ(actions.m_bConstraintDialog, 0);
+    EXPECT_EQ(+actions.m_bConstraintDialog, 0);
     EXPECT_TRUE(store->GetTransaction().IsIdle());
     EXPECT_EQ(Copies(), 1);
 }

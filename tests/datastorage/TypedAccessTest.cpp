@@ -25,7 +25,7 @@ TEST_F(StoreTest, TypedAccessChecksTheHeaderOnlyForCurrentValues) {
     // GetData and SetData refuse another id in the header, and touch nothing.
     CDataTypeCopy foreign = CopiesWithHeaderId(ItemId::Duplex, 42);
     EXPECT_FALSE(store.GetData(ItemId::Copy, foreign));
-    EXPECT_EQ(foreign.m_iCopies, 42);
+    EXPECT_EQ(+foreign.m_iCopies, 42);
     EXPECT_FALSE(foreign.IsValid());
     EXPECT_FALSE(store.SetData(CHANGEMODE_DIRECT, ItemId::Copy, foreign));
     EXPECT_EQ(Copies(), 1);
@@ -36,7 +36,7 @@ TEST_F(StoreTest, TypedAccessChecksTheHeaderOnlyForCurrentValues) {
     EXPECT_TRUE(store.SetDefault(ItemId::Copy, foreign));
     CDataTypeCopy fresh;
     EXPECT_TRUE(store.GetDefault(ItemId::Copy, fresh));
-    EXPECT_EQ(fresh.m_iCopies, 42);
+    EXPECT_EQ(+fresh.m_iCopies, 42);
     EXPECT_FALSE(fresh.IsValid());  // left as it was
     EXPECT_TRUE(Item<CDataTypeCopy>(ItemId::Copy).Default().IsValid());
     EXPECT_EQ(Copies(), 1);  // the current value waits for a reset
@@ -47,7 +47,7 @@ TEST_F(StoreTest, TypedAccessChecksTheHeaderOnlyForCurrentValues) {
     // GetData fills a fresh value and marks it valid.
     CDataTypeCopy read;
     EXPECT_TRUE(store.GetData(ItemId::Copy, read));
-    EXPECT_EQ(read.m_iCopies, 42);
+    EXPECT_EQ(+read.m_iCopies, 42);
     EXPECT_TRUE(read.IsValid());
 
     // No operation copies between an item and a value of another type, and
@@ -59,7 +59,7 @@ TEST_F(StoreTest, TypedAccessChecksTheHeaderOnlyForCurrentValues) {
         EXPECT_FALSE(store.SetData(CHANGEMODE_DIRECT, static_cast<int>(id), value));
         EXPECT_FALSE(store.GetDefault(static_cast<int>(id), value));
         EXPECT_FALSE(store.SetDefault(static_cast<int>(id), value));
-        EXPECT_EQ(value.m_iCopies, 7);
+        EXPECT_EQ(+value.m_iCopies, 7);
     }
     EXPECT_EQ(Plexity(), 1u);
     store.Detach(ItemId::Copy, &observer);
@@ -111,9 +111,9 @@ TEST_F(StoreTest, WhatEachChangeModeDoes) {
         EXPECT_TRUE(SetCopies(row.mode, 9));
 
         auto& item = Item<CDataTypeCopy>(ItemId::Copy);
-        EXPECT_EQ(item.Current().m_iCopies, 9);
-        EXPECT_EQ(item.Stored().m_iCopies, row.storesCurrent ? 7 : 1);
-        EXPECT_EQ(item.Default().m_iCopies, row.writesDefault ? 9 : 1);
+        EXPECT_EQ(+item.Current().m_iCopies, 9);
+        EXPECT_EQ(+item.Stored().m_iCopies, row.storesCurrent ? 7 : 1);
+        EXPECT_EQ(+item.Default().m_iCopies, row.writesDefault ? 9 : 1);
         EXPECT_EQ(item.BackupCount(), row.backsUp ? 1u : 0u);
         EXPECT_EQ(store.GetTransaction().IsRecorded(ItemId::Copy), row.backsUp);
         EXPECT_EQ(store.GetTransaction().IsOpen(), row.staysOpen);
@@ -169,11 +169,11 @@ TEST_F(StoreTest, UnchangedValues) {
         EXPECT_TRUE(store.SetData(c.mode, ItemId::Copy, value));
 
         auto& item = Item<CDataTypeCopy>(ItemId::Copy);
-        EXPECT_EQ(item.Current().m_iCopies, 7);
+        EXPECT_EQ(+item.Current().m_iCopies, 7);
         EXPECT_EQ(item.BackupCount(), c.expectBackup ? 1u : 0u);
         // Only a real change takes the stored copy (mode 3 does, mode 1 not).
-        EXPECT_EQ(item.Stored().m_iCopies, c.expectBackup && c.mode == 3 ? 7 : 1);
-        EXPECT_EQ(item.Default().m_iCopies, c.expectDefault);
+        EXPECT_EQ(+item.Stored().m_iCopies, c.expectBackup && c.mode == 3 ? 7 : 1);
+        EXPECT_EQ(+item.Default().m_iCopies, c.expectDefault);
         EXPECT_EQ(observer.Modes(), c.expectTold);
         if (!c.expectBackup) {
             EXPECT_TRUE(transactionObserver.calls.empty());

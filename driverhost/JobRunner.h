@@ -1,0 +1,48 @@
+// One job printed through the plug-in the way the PostScript driver core
+// drives it: load the library by its installed short name, get the class
+// factory and the plug-in object, publish the core's driver interface, ask
+// for signature and version, build the printer's and the job's DEVMODE
+// with the plug-in's private part, hook the graphics calls, enable the
+// device, start the document through the DrvStartDoc hook with the id of a
+// job added to the spooler, call Command at every injection point of the
+// core's own document, and take it all down again: disable the device and
+// the driver, release the object, ask whether the library may be unloaded,
+// unload it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Profile.h"
+#include "SpoolStream.h"
+
+namespace driverhost {
+
+// A setting given as key=value, for the view model.
+struct Setting {
+    std::string key;
+    std::u16string value;
+};
+
+struct JobOptions {
+    int pages = 0;  // 0: the profile's page count
+    // Settings reach a job through the view model of an application-context
+    // instance of the plug-in; until that exists they are carried here and
+    // not applied.
+    std::vector<Setting> settings;
+};
+
+struct JobResult {
+    bool ok = false;
+    std::string error;                  // why the job failed (ok false)
+    std::vector<std::string> warnings;  // what the plug-in did wrong without stopping the job
+    std::vector<std::string> trace;     // every call into the plug-in, with its result
+    SpoolStream stream;
+    std::vector<DWORD> commands;        // the injection indexes of the Command calls, in order
+    bool libraryUnloaded = false;
+};
+
+// The machine must have been set up from `profile` (SetUpMachine).
+JobResult RunJob(const MachineProfile& profile, const JobOptions& options);
+
+}  // namespace driverhost
