@@ -33,6 +33,7 @@ inline constexpr const char* kBadPrinterData = "cannot set printer data ";
 
 // Job failures (each names the plug-in by its installed name first).
 inline constexpr const char* kCannotLoad = "cannot load the plug-in ";
+inline constexpr const char* kPluginPrefix = "plug-in ";
 inline constexpr const char* kNoClassObjectExport =
     ": the library exports no DllGetClassObject, so it offers no class object to create the plug-in from";
 inline constexpr const char* kNoClassObject = ": DllGetClassObject offers no class object for CLSID_OEMRENDER";
