@@ -43,7 +43,7 @@ void CoreDocumentWriter::Write(const DocumentInfo& info) {
     const std::string w = std::to_string(paper.widthPt);
     const std::string h = std::to_string(paper.lengthPt);
     const std::string pages = std::to_string(info.pages);
-    char date[32];
+    char date[96];
     std::snprintf(date, sizeof date, "(%04d-%02d-%02d %02d:%02d:%02d)", info.created.tm_year + 1900,
                   info.created.tm_mon + 1, info.created.tm_mday, info.created.tm_hour, info.created.tm_min,
                   info.created.tm_sec);

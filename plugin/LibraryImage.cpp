@@ -20,6 +20,7 @@
 #include "ThreadGlobals.h"
 #include "ThreadPersistenceMembers.h"
 #include "ThreadSpecSlot.h"
+#include "XmlProfileStatics.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ struct LibraryImage {
     CPaperSizeNameTable paperSizeNames;  // 5
     CGlobals1Slot globals1;  // 6
     CGlobals2Slot globals2;  // 7
+    CXMLmarkupStatics xmlMarkupStatics;  // 8, 9, 10
     StandardTCPIPPortKeyPath tcpIpPortsKey;  // 11
     CCapabilityMaps capabilityMaps;  // 14, 15
 

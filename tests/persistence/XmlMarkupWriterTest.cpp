@@ -250,7 +250,9 @@ TEST_F(XmlMarkupWriter, WrittenDocumentPassesXmllint) {
     x.StartGroup(u"ResourcePool");
     x.AddChildElem(u"xyl:Note", u"a&b<c> \u00e9\u4e2d");
     x.AddChildAttrib(u"q", u"\"quoted\" & <angled>");
-    x.AddAttrib(u"bad name", u"v");  // fails: leaves the error comment
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(x.AddAttrib(u"bad name", u"v"));  // leaves the error comment
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "XMLMarkup :: Error at AddAttrib\n");
     x.EndGroup();
     ASSERT_TRUE(x.EndElem());
 
