@@ -3,8 +3,6 @@
 
 namespace clitext {
 
-inline constexpr const char* kProgram = "cadre-print";
-
 inline constexpr const char* kUsage =
     "usage: cadre-print [--profile FILE] [--out FILE] [--pages N] [--plugin FILE] [--root DIR]\n"
     "                   [--verbose] [key=value ...]\n"

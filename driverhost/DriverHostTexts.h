@@ -20,7 +20,6 @@ inline constexpr const char16_t* kCoreDriverFile = u"PSCORE.DLL";
 inline constexpr const char16_t* kCoreConfigFile = u"PSCOREUI.DLL";
 inline constexpr const char16_t* kDescriptionExtension = u".PPD";
 inline constexpr const char16_t* kDefaultPortMonitor = u"Local Port";
-inline constexpr const char16_t* kPrinterDriverData = u"PrinterDriverData";
 
 // Machine set-up failures.
 inline constexpr const char* kNoRoot = "cannot make a folder for the simulated machine under /tmp";
@@ -60,6 +59,5 @@ inline constexpr const char* kWarnNullBuffer = "DrvWriteSpoolBuf with no buffer;
 inline constexpr const char* kWarnHelperHeld = "the plug-in still holds the core's driver interface after DisableDriver";
 inline constexpr const char* kWarnObjectAlive = "the plug-in object is still referenced after the core's last Release";
 inline constexpr const char* kWarnCannotUnload = "DllCanUnloadNow answered S_FALSE; the library stays loaded";
-inline constexpr const char* kWarnPrefix = "warning: ";
 
 }  // namespace hosttext

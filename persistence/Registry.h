@@ -92,12 +92,6 @@ private:
     void ExportAutoDetectedConfiguration();
     void ExportFinisherConfiguration();
 
-    // The one-field switches: item `itemId`'s field from the DWORD `name`.
-    template <class T>
-    void ImportDword(const char16_t* label, const char16_t* name, uint32_t T::*field);
-    template <class T>
-    void ExportDword(const char16_t* label, const char16_t* name, uint32_t T::*field);
-
     // The thread's current printer, taken afresh before every access.
     HANDLE CurrentPrinter();
 

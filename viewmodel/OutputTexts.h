@@ -2,14 +2,9 @@
 // it stands for.
 #pragma once
 
-#include <cstdint>
+#include "ConverterWords.h"
 
 namespace outputtext {
-
-struct WordCode {
-    const char16_t* word;
-    uint32_t code;
-};
 
 constexpr const char16_t* kSortAsInDocument = u"as in document";
 constexpr const char16_t* kSortBySet = u"By Set";
@@ -18,13 +13,17 @@ constexpr const char16_t* kSortByPage = u"By Page";
 constexpr const char16_t* kYes = u"Yes";
 constexpr const char16_t* kNo = u"No";
 
-constexpr WordCode kFaceUpDownWords[] = {{u"FaceUpDownAuto", 0}, {u"FaceUpDownDown", 1}, {u"FaceUpDownUp", 2}};
-constexpr WordCode kHeaderUpDownWords[] = {
-    {u"HeaderUpDownAuto", 0}, {u"HeaderUpDownDown", 1}, {u"HeaderUpDownUp", 2}};
-constexpr WordCode kFeedEdgeWords[] = {{u"FeedEdgeAuto", 0}, {u"FeedEdgeLef", 1}, {u"FeedEdgeSef", 2}};
-constexpr WordCode kOrderWords[] = {{u"OrderAuto", 0}, {u"OrderNormal", 1}, {u"OrderReversed", 2}};
+inline const WordMap kFaceUpDownWords{{u"FaceUpDownAuto", 0}, {u"FaceUpDownDown", 1}, {u"FaceUpDownUp", 2}};
+inline const WordMap kHeaderUpDownWords{{u"HeaderUpDownAuto", 0}, {u"HeaderUpDownDown", 1}, {u"HeaderUpDownUp", 2}};
+inline const WordMap kFeedEdgeWords{{u"FeedEdgeAuto", 0}, {u"FeedEdgeLef", 1}, {u"FeedEdgeSef", 2}};
+inline const WordMap kOrderWords{{u"OrderAuto", 0}, {u"OrderNormal", 1}, {u"OrderReversed", 2}};
 
 constexpr const char16_t* kPageOrderFrontToBack = u"PageOrderFrontToBack";
 constexpr const char16_t* kPageOrderBackToFront = u"PageOrderBackToFront";
+inline const WordMap kPageOrderWords{{kPageOrderFrontToBack, 0}, {kPageOrderBackToFront, 1}};
+
+// Longest output location name (bytes) and device name (UTF-16 units) kept.
+constexpr unsigned kMaxLocationBytes = 260;
+constexpr unsigned kMaxDeviceUnits = 260;
 
 }  // namespace outputtext

@@ -24,4 +24,14 @@ constexpr const char* kModuleSeparator = "$";
 // "BuildNumber": the string of this library's version resource.
 constexpr const char16_t* kProductVersionKey = u"Product Version";
 
+// Longest texts kept of the SNMP host name, the community and the location.
+constexpr unsigned kMaxHostNameLength = 40;
+constexpr unsigned kMaxCommunityLength = 20;
+constexpr unsigned kMaxLocationLength = 100;
+
+// "CurrentPrinterConfiguration" naming modules of which the capabilities know
+// no configuration: the finisher configuration is kept rather than erased.
+constexpr const char16_t* kCurrentConfigurationLabel = u"DataModel::SetCurrentPrinterConfiguration";
+constexpr const char16_t* kNoModuleConfiguration = u"No module configuration known for %s; finisher configuration kept";
+
 }  // namespace printertext
