@@ -95,13 +95,15 @@ bool CRegistry::ReadString(const char16_t* name, std::u16string& text, std::size
         Log(LOG_WARN, 0, regtext::kReadString, regtext::kTextOddSize, name, needed);
         return false;
     }
-    // The text ends at its first NUL inside the stored data; stored data
-    // without one could be a text cut short.
+    // The text ends at its first NUL inside the stored data. Data stored
+    // without one (older writers left the NUL out) is the whole text, as long
+    // as it fits; nothing past the stored data is read.
     const std::size_t units = needed / sizeof(char16_t);
     std::size_t length = 0;
     while (length < units && buffer[length] != u'\0') ++length;
-    if (length == units) {
-        Log(LOG_WARN, 0, regtext::kReadString, regtext::kTextUnterminated, name);
+    if (length > maxCharacters) {
+        Log(LOG_WARN, 0, regtext::kReadString, regtext::kTextTooLong, name, needed,
+            static_cast<DWORD>(maxCharacters));
         return false;
     }
     text.assign(buffer.data(), length);

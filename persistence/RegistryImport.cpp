@@ -44,11 +44,58 @@ void SetUtf8(FixedNarrowText<N>& field, const std::u16string& text) {
     utf8text::Set(field, Utf16ToUtf8(text));
 }
 
+// The current printer configuration from its source into `value`
+// (items 80 and 24 already refreshed); false when it cannot be had.
+bool ReadConfiguration(CRegistry& registry, CDataTypeCurrentPrinterConfiguration& value) {
+    CDataTypeAutoDetectedConfiguration autoDetected;
+    CDataTypeProxyPrinterConfiguration proxy;
+    if (!Store().GetData(CDataTypeAutoDetectedConfiguration::kItemId, autoDetected) ||
+        !Store().GetData(CDataTypeProxyPrinterConfiguration::kItemId, proxy)) {
+        return false;
+    }
+
+    int source = 0;
+    registry.GetConfigurationSource(source);
+    if (source == 2) {
+        if (autoDetected.m_szAutoDetectedConfiguration.IsEmpty()) {
+            Log(LOG_WARN, 0, regtext::kImport, regtext::kEmptyAutoDetectConfiguration);
+            return false;
+        }
+        utf8text::Assign(value.m_szFinisherConfiguration, autoDetected.m_szAutoDetectedConfiguration);
+    } else {
+        if (!Store().GetData(CDataTypeCurrentPrinterConfiguration::kItemId, value)) return false;
+        std::u16string finisher;
+        if (!registry.ReadString(regtext::kFinisherConfiguration, finisher, kConfigurationCharacters)) {
+            Log(LOG_WARN, 0, regtext::kImport, regtext::kReadingFinisherFailed);
+            return false;
+        }
+        const std::string finisherUtf8 = Utf16ToUtf8(finisher);
+        if (finisherUtf8.empty()) return false;
+        utf8text::Set(value.m_szFinisherConfiguration, finisherUtf8);
+    }
+
+    std::u16string engine;
+    if (!registry.ReadString(regtext::kEngineConfiguration, engine, kConfigurationCharacters)) {
+        Log(LOG_WARN, 0, regtext::kImport, regtext::kReadingEngineFailed);
+        return true;
+    }
+    SetUtf8(value.m_szEngineConfiguration, engine);
+
+    std::u16string paper;
+    if (!registry.ReadString(regtext::kPaperConfiguration, paper, kConfigurationCharacters)) {
+        Log(LOG_WARN, 0, regtext::kImport, regtext::kReadingPaperFailed);
+    } else {
+        SetUtf8(value.m_szPaperConfiguration, paper);
+    }
+    return true;
+}
+
 }  // namespace
 
 void CRegistry::ImportEnableAccounting() {
-    ImportDword<CDataTypeEnableAccounting>(*this, regtext::kImportEnableAccounting, regtext::kEnableAccounting,
-                                           [](CDataTypeEnableAccounting& v, uint32_t d) { v.m_eAccountingEnabled = d; });
+    ImportDword<CDataTypeEnableAccounting>(
+        *this, regtext::kImportEnableAccounting, regtext::kEnableAccounting,
+        [](CDataTypeEnableAccounting& v, uint32_t d) { v.m_eAccountingEnabled = d; });
 }
 
 void CRegistry::ImportEnableAsInDocument() {
@@ -174,47 +221,12 @@ bool CRegistry::Import(int /*itemId*/, CDataTypeCurrentPrinterConfiguration& val
     // The source depends on items 80 and 24: bring them up to date first.
     ImportAutoDetectedConfiguration();
     ImportEnableSNMP();
-
-    CDataTypeAutoDetectedConfiguration autoDetected;
-    CDataTypeProxyPrinterConfiguration proxy;
-    if (!Store().GetData(CDataTypeAutoDetectedConfiguration::kItemId, autoDetected) ||
-        !Store().GetData(CDataTypeProxyPrinterConfiguration::kItemId, proxy)) {
-        return false;
-    }
-
-    int source = 0;
-    GetConfigurationSource(source);
-    if (source == 2) {
-        if (autoDetected.m_szAutoDetectedConfiguration.IsEmpty()) {
-            Log(LOG_WARN, 0, regtext::kImport, regtext::kEmptyAutoDetectConfiguration);
-            return false;
-        }
-        utf8text::Assign(value.m_szFinisherConfiguration, autoDetected.m_szAutoDetectedConfiguration);
-    } else {
-        if (!Store().GetData(CDataTypeCurrentPrinterConfiguration::kItemId, value)) return false;
-        std::u16string finisher;
-        if (!ReadString(regtext::kFinisherConfiguration, finisher, kConfigurationCharacters)) {
-            Log(LOG_WARN, 0, regtext::kImport, regtext::kReadingFinisherFailed);
-            return false;
-        }
-        const std::string finisherUtf8 = Utf16ToUtf8(finisher);
-        if (finisherUtf8.empty()) return false;
-        utf8text::Set(value.m_szFinisherConfiguration, finisherUtf8);
-    }
-
-    std::u16string engine;
-    if (!ReadString(regtext::kEngineConfiguration, engine, kConfigurationCharacters)) {
-        Log(LOG_WARN, 0, regtext::kImport, regtext::kReadingEngineFailed);
-        return true;
-    }
-    SetUtf8(value.m_szEngineConfiguration, engine);
-
-    std::u16string paper;
-    if (!ReadString(regtext::kPaperConfiguration, paper, kConfigurationCharacters)) {
-        Log(LOG_WARN, 0, regtext::kImport, regtext::kReadingPaperFailed);
-    } else {
-        SetUtf8(value.m_szPaperConfiguration, paper);
-    }
+    // Worked on a copy: a configuration that cannot be completed leaves the
+    // caller's value as it was, its header included.
+    CDataTypeCurrentPrinterConfiguration work(value);
+    if (!ReadConfiguration(*this, work)) return false;
+    value = work;
+    HeaderOf(value).SetValid(work.IsValid());
     return true;
 }
 

@@ -66,10 +66,10 @@ inline constexpr const char16_t* kWritingPaperFailed = u"Writing Paper Configura
 // Printer data present in a shape the reader cannot take; the value is then
 // treated as missing. Only the value's name, type and size are logged, never
 // its data (the SNMP community is a credential).
-inline constexpr const char16_t* kNotADword = u"Printer data '%s' ignored: type %u with %u bytes is not a 4-byte REG_DWORD";
+inline constexpr const char16_t* kNotADword =
+    u"Printer data '%s' ignored: type %u with %u bytes is not a 4-byte REG_DWORD";
 inline constexpr const char16_t* kNotAText = u"Printer data '%s' ignored: type %u is not REG_SZ";
 inline constexpr const char16_t* kTextTooLong = u"Printer data '%s' ignored: %u bytes exceed %u characters";
 inline constexpr const char16_t* kTextOddSize = u"Printer data '%s' ignored: %u bytes are not whole UTF-16 units";
-inline constexpr const char16_t* kTextUnterminated = u"Printer data '%s' ignored: the text has no terminating NUL";
 
 }  // namespace regtext

@@ -13,6 +13,7 @@
 #include "Module.h"
 #include "ModuleHandle.h"
 #include "PaperTables.h"
+#include "PrinterDataImporter.h"
 #include "PrinterTypes.h"
 #include "PrinterDriverSpecs.h"
 #include "RenderDllMain.h"
@@ -45,6 +46,7 @@ bool StoredTemplatePath(CString& path) {
 struct ModuleHandleRow {
     ModuleHandleRow() {
         RegisterThreadPersistenceMembers();
+        RegisterPrinterDataImporter();
         DriverInfoHooks driverHooks;
         driverHooks.templateDirectoryName = &TemplateDirectoryName;
         driverHooks.cadreTemplateDirectoryName = &CadreTemplateDirectoryName;

@@ -48,14 +48,14 @@ TEST_F(ConfiguratorStepTest, PaperSizeAndScaleFollowTheMeasurementSystem) {
             paper = Default<CDataTypePaperSize>();
             scale = Default<CDataTypeScale>();
         });
-        EXPECT_EQ(paper.m_iPaperCode, c.code);
+        EXPECT_EQ(Val(paper.m_iPaperCode), c.code);
         EXPECT_EQ(paper.m_strPaperName.Get(), c.name);
-        EXPECT_EQ(paper.m_iLength, 0);
-        EXPECT_EQ(paper.m_iWidth, 0);
+        EXPECT_EQ(Val(paper.m_iLength), 0);
+        EXPECT_EQ(Val(paper.m_iWidth), 0);
         EXPECT_EQ(scale.m_strReserved.Get(), c.name);
-        EXPECT_EQ(scale.m_eFitToPaper, 0u);
-        EXPECT_EQ(scale.m_eScaleType, 1u);
-        EXPECT_EQ(scale.m_iScaleFactor, 100);
+        EXPECT_EQ(Val(scale.m_eFitToPaper), 0u);
+        EXPECT_EQ(Val(scale.m_eScaleType), 1u);
+        EXPECT_EQ(Val(scale.m_iScaleFactor), 100);
     }
 }
 
@@ -71,14 +71,14 @@ TEST_F(ConfiguratorStepTest, FurtherEngineLimitByPaperLimitModel) {
         specs.m_iPaperLimitModel = c.model;
         Configure();
         const auto limits = Default<CDataTypeEnginePaperLimits>();
-        EXPECT_EQ(limits.m_dLimit, c.limit);
-        EXPECT_EQ(limits.m_eLimitUnit, 4u);
+        EXPECT_EQ(Val(limits.m_dLimit), c.limit);
+        EXPECT_EQ(Val(limits.m_eLimitUnit), 4u);
         // The four limits are the engine's.
-        EXPECT_EQ(limits.m_dMinWidth, 1397.0);
-        EXPECT_EQ(limits.m_dMaxWidth, 3302.0);
-        EXPECT_EQ(limits.m_dMinLength, 1820.0);
-        EXPECT_EQ(limits.m_dMaxLength, 4877.0);
-        EXPECT_EQ(limits.m_eUnit, 4u);
+        EXPECT_EQ(Val(limits.m_dMinWidth), 1397.0);
+        EXPECT_EQ(Val(limits.m_dMaxWidth), 3302.0);
+        EXPECT_EQ(Val(limits.m_dMinLength), 1820.0);
+        EXPECT_EQ(Val(limits.m_dMaxLength), 4877.0);
+        EXPECT_EQ(Val(limits.m_eUnit), 4u);
     }
     specs.m_iPaperLimitModel = saved;
 }
@@ -96,9 +96,9 @@ TEST_F(ConfiguratorStepTest, SystemCapabilitiesByPrinterModel) {
         Plant(model);
         Configure();
         const auto capabilities = Default<CDataTypeSystemCapabilities>();
-        EXPECT_EQ(capabilities.m_bTabStapleAllowed, c.tabStaple);
-        EXPECT_EQ(capabilities.m_bModelFlag, c.modelFlag);
-        EXPECT_EQ(capabilities.m_bTabDuplexAllowed, 0u);  // the renderer allows no option
+        EXPECT_EQ(Val(capabilities.m_bTabStapleAllowed), c.tabStaple);
+        EXPECT_EQ(Val(capabilities.m_bModelFlag), c.modelFlag);
+        EXPECT_EQ(Val(capabilities.m_bTabDuplexAllowed), 0u);  // the renderer allows no option
     }
 }
 
@@ -184,8 +184,8 @@ TEST_F(ConfiguratorStepTest, TemplateCollectionIsRebuiltWhateverItHeld) {
     EXPECT_EQ(configured.m_vecTemplates[0], TemplateEntry());
     EXPECT_EQ(configured.m_vecTemplates[1].m_strPath, t::kSampleTemplatePath);
     EXPECT_EQ(configured.m_vecTemplates[1].m_strName, u"\\Test");
-    EXPECT_EQ(configured.m_vecTemplates[1].m_bReadOnly, 0);
-    EXPECT_EQ(configured.m_vecTemplates[1].m_bCustom, 0);
+    EXPECT_EQ(Val(configured.m_vecTemplates[1].m_bReadOnly), 0);
+    EXPECT_EQ(Val(configured.m_vecTemplates[1].m_bCustom), 0);
     EXPECT_EQ(configured.m_vecTemplates[2],
               TemplateEntry(t::kSampleTemplatePath, u"Readonly template", u"", true, false));
     EXPECT_EQ(configured.m_CurrentTemplate, TemplateEntry(u"_CUSTOM_", u"Custom", u"", true, true));
@@ -209,17 +209,17 @@ TEST_F(ConfiguratorStepTest, DefaultMediumGoesIntoCollectionSelectionAndCovers) 
 
     auto selection = std::make_unique<CDataTypeMediaCatalog>();
     ASSERT_TRUE(Store().GetDefault(ItemId::MediaCatalog, *selection));
-    EXPECT_EQ(selection->m_PrinterDefaultMedia.m_iId, key);
+    EXPECT_EQ(Val(selection->m_PrinterDefaultMedia.m_iId), key);
     EXPECT_EQ(selection->m_PrinterDefaultMedia.m_strName.Get(), u"Standard");
-    EXPECT_EQ(selection->m_SelectedMedia.m_iId, -1);  // only the printer default
+    EXPECT_EQ(Val(selection->m_SelectedMedia.m_iId), -1);  // only the printer default
 
     const auto configuredCovers = Default<CDataTypeCovers>();
-    EXPECT_EQ(configuredCovers.m_FrontCoverMedia.m_iId, key);
-    EXPECT_EQ(configuredCovers.m_BackCoverMedia.m_iId, key);
+    EXPECT_EQ(Val(configuredCovers.m_FrontCoverMedia.m_iId), key);
+    EXPECT_EQ(Val(configuredCovers.m_BackCoverMedia.m_iId), key);
     EXPECT_EQ(configuredCovers.m_BackCoverMedia.m_strColorName.Get(), u"White");
     // The cover default is the covers' default copy with the media filled
     // in, not the current value.
-    EXPECT_EQ(configuredCovers.m_iFrontCoverEnabled, 0u);
+    EXPECT_EQ(Val(configuredCovers.m_iFrontCoverEnabled), 0u);
 }
 
 TEST_F(ConfiguratorStepTest, MissingResourceStringsGiveEmptyTextsAndLogLines) {

@@ -51,7 +51,7 @@ TEST(MediaEntryToCatalogEntry, FieldsFlagsAndCarriedNumbers) {
         catalog.m_iReserved5 = 15;
         catalog.m_iReserved6 = 16;
         MediaEntryToCatalogEntry(42, entry, catalog);
-        EXPECT_EQ(catalog.m_iId, 42);
+        EXPECT_EQ(Val(catalog.m_iId), 42);
         EXPECT_EQ(catalog.m_strReserved1.Get(), u"");
         EXPECT_EQ(catalog.m_strReserved2.Get(), u"");
         EXPECT_EQ(catalog.m_strReserved3.Get(), u"");
@@ -60,19 +60,19 @@ TEST(MediaEntryToCatalogEntry, FieldsFlagsAndCarriedNumbers) {
         EXPECT_EQ(catalog.m_strType.Get(), u"Type");
         EXPECT_EQ(catalog.m_strColorName.Get(), u"Colour");
         EXPECT_EQ(catalog.m_strSizeName.Get(), u"A4");
-        EXPECT_EQ(catalog.m_eTabKind, c.tabKind);
-        EXPECT_EQ(catalog.m_eImagableSide, c.imagableSide);
-        EXPECT_EQ(catalog.m_iWeight, 90);
-        EXPECT_EQ(catalog.m_iPunchCount, 4);
-        EXPECT_EQ(catalog.m_iCycleLength, 5);
-        EXPECT_EQ(catalog.m_iWidth, 2100);
-        EXPECT_EQ(catalog.m_iLength, 2970);
-        EXPECT_EQ(catalog.m_iReserved1, 11);
-        EXPECT_EQ(catalog.m_iReserved2, 0);
-        EXPECT_EQ(catalog.m_iReserved3, 0);
-        EXPECT_EQ(catalog.m_iReserved4, 14);
-        EXPECT_EQ(catalog.m_iReserved5, 15);
-        EXPECT_EQ(catalog.m_iReserved6, 16);
+        EXPECT_EQ(Val(catalog.m_eTabKind), c.tabKind);
+        EXPECT_EQ(Val(catalog.m_eImagableSide), c.imagableSide);
+        EXPECT_EQ(Val(catalog.m_iWeight), 90);
+        EXPECT_EQ(Val(catalog.m_iPunchCount), 4);
+        EXPECT_EQ(Val(catalog.m_iCycleLength), 5);
+        EXPECT_EQ(Val(catalog.m_iWidth), 2100);
+        EXPECT_EQ(Val(catalog.m_iLength), 2970);
+        EXPECT_EQ(Val(catalog.m_iReserved1), 11);
+        EXPECT_EQ(Val(catalog.m_iReserved2), 0);
+        EXPECT_EQ(Val(catalog.m_iReserved3), 0);
+        EXPECT_EQ(Val(catalog.m_iReserved4), 14);
+        EXPECT_EQ(Val(catalog.m_iReserved5), 15);
+        EXPECT_EQ(Val(catalog.m_iReserved6), 16);
 
         // And back: the same medium.
         MediaEntry back;
@@ -106,11 +106,11 @@ TEST_F(MediaStoreTest, MediaIdToCatalogEntryConvertsAFoundMediumOnly) {
     MediaCatalogEntry catalog = Refers(9, u"kept");
     EXPECT_FALSE(MediaIdToCatalogEntry(6, catalog));
     EXPECT_FALSE(MediaIdToCatalogEntry(kNoMediaKey, catalog));
-    EXPECT_EQ(catalog.m_iId, 9);
+    EXPECT_EQ(Val(catalog.m_iId), 9);
     EXPECT_EQ(catalog.m_strName.Get(), u"kept");
 
     ASSERT_TRUE(MediaIdToCatalogEntry(5, catalog));
-    EXPECT_EQ(catalog.m_iId, 5);
+    EXPECT_EQ(Val(catalog.m_iId), 5);
     EXPECT_EQ(catalog.m_strName.Get(), u"Old");
 }
 
@@ -164,7 +164,9 @@ protected:
     static std::vector<int32_t> StepIds() {
         auto programme = CurrentOnHeap<CDataTypePageProgrammer>();
         std::vector<int32_t> ids;
-        for (int i = 0; i < 5; ++i) ids.push_back(programme->m_sPageProgram.aPageProgramStepData[i].iMediaTypeID);
+        for (int i = 0; i < 5; ++i) {
+            ids.push_back(Val(programme->m_sPageProgram.aPageProgramStepData[i].iMediaTypeID));
+        }
         return ids;
     }
 };
@@ -173,19 +175,19 @@ TEST_F(ReplaceReferencesTest, EveryReferenceToTheOldKeyMovesToTheNewMedium) {
     EXPECT_TRUE(ReplaceMediaReferences(kOldKey, kNewKey, CHANGEMODE_RENDERSTATE));
 
     const auto covers = Current<CDataTypeCovers>();
-    EXPECT_EQ(covers.m_FrontCoverMedia.m_iId, kNewKey);
+    EXPECT_EQ(Val(covers.m_FrontCoverMedia.m_iId), kNewKey);
     EXPECT_EQ(covers.m_FrontCoverMedia.m_strName.Get(), u"New");
     EXPECT_EQ(covers.m_FrontCoverMedia.m_strSizeName.Get(), u"A3");
-    EXPECT_EQ(covers.m_BackCoverMedia.m_iId, kOtherKey);
+    EXPECT_EQ(Val(covers.m_BackCoverMedia.m_iId), kOtherKey);
     EXPECT_EQ(covers.m_BackCoverMedia.m_strName.Get(), u"back");
 
     EXPECT_EQ(StepIds(), (std::vector<int32_t>{kNewKey, kOtherKey, kNewKey, -1, kOldKey}));
 
     const auto selection = CurrentOnHeap<CDataTypeMediaCatalog>();
-    EXPECT_EQ(selection->m_SelectedMedia.m_iId, kNewKey);
+    EXPECT_EQ(Val(selection->m_SelectedMedia.m_iId), kNewKey);
     EXPECT_EQ(selection->m_SelectedMedia.m_strName.Get(), u"New");
     EXPECT_EQ(selection->m_PrinterDefaultMedia.m_strName.Get(), u"default");
-    EXPECT_EQ(selection->m_aListMedia[3].m_iId, kNewKey);
+    EXPECT_EQ(Val(selection->m_aListMedia[3].m_iId), kNewKey);
     EXPECT_EQ(selection->m_aListMedia[3].m_strName.Get(), u"New");
     EXPECT_EQ(selection->m_aListMedia[4].m_strName.Get(), u"listed other");
 

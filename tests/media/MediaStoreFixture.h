@@ -30,6 +30,13 @@ inline void ClearStoreHooks() {
     SetStoreConstraintHandler(nullptr);
 }
 
+// A copy of a field of a packed record: the test macros take their operands
+// by reference, which a packed field cannot bind to.
+template <class T>
+T Val(T value) {
+    return value;
+}
+
 inline DataStorage& Store() { return *DataStorage::GetInstance(0); }
 
 template <class T>

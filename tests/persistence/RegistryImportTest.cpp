@@ -10,6 +10,7 @@
 #include "PrinterDataImporter.h"
 #include "PrinterDataTestSupport.h"
 #include "RegistryTexts.h"
+#include "ValueTypeShapes.h"
 
 using namespace printerdata;
 
@@ -273,7 +274,7 @@ TEST_F(RegistryImport, HostNameFromThePortKeepsTheDefaultCommunity) {
     EXPECT_EQ(snmp.m_eBidiConnectionStatus, 0u);  // the type's default, too
 
     // Unreadable SNMP values are logged by name only.
-    PutRaw(u"SNMPCommunity", REG_SZ, TextBytes(kCommunity, false));
+    PutRaw(u"SNMPCommunity", REG_BINARY, TextBytes(kCommunity, true));
     Registry().Import();
     EXPECT_TRUE(cap.Has(regtext::kReadString, u"'SNMPCommunity'"));
     for (const auto& e : cap.Entries()) {
@@ -309,7 +310,8 @@ TEST_F(RegistryImport, ConfigurationSourceMatrix) {
         Registry().GetConfigurationSource(source);
         EXPECT_EQ(source, r.source);
         const auto configuration = Current<CDataTypeCurrentPrinterConfiguration>();
-        EXPECT_EQ(configuration.m_szFinisherConfiguration.Get(), r.source == 2 ? "StackerM2$Folder" : "Finisher$Stapler");
+        EXPECT_EQ(configuration.m_szFinisherConfiguration.Get(),
+                  r.source == 2 ? "StackerM2$Folder" : "Finisher$Stapler");
         EXPECT_EQ(configuration.m_szEngineConfiguration.Get(), "EngineA");
         EXPECT_EQ(configuration.m_szPaperConfiguration.Get(), "Fach\xC3\xA4$HCS7");
     }
@@ -366,9 +368,17 @@ TEST_F(RegistryImport, CallerValueImports) {
     EXPECT_FALSE(Registry().Import(13, copies));
     EXPECT_EQ(copies.m_iCopies, 4);
 
-    WriteCompleteSet();
+    // A configuration that cannot be had leaves the caller's value, header
+    // and all, as it was.
     CDataTypeCurrentPrinterConfiguration configuration;
+    utf8text::Set(configuration.m_szFinisherConfiguration, "Mine");
+    const CDataTypeCurrentPrinterConfiguration mine(configuration);
+    EXPECT_FALSE(Registry().Import(89, configuration, true));
+    EXPECT_TRUE(ValueEquals(configuration, mine));
+
+    WriteCompleteSet();
     EXPECT_TRUE(Registry().Import(89, configuration, true));
+    EXPECT_TRUE(configuration.IsValid());  // filled from the store's item
     EXPECT_EQ(configuration.m_szFinisherConfiguration.Get(), "Finisher$Stapler");
     EXPECT_TRUE(Current<CDataTypeCurrentPrinterConfiguration>().m_szFinisherConfiguration.IsEmpty());
     // Items 80 and 24 were refreshed on the way.
@@ -398,11 +408,13 @@ TEST_F(RegistryImport, PrimitivesRefuseMalformedData) {
         {"text ends at its first NUL", true, REG_SZ, TextBytes(std::u16string(u"ab\0cd", 5), true), true, u"ab",
          nullptr},
         {"longest text", true, REG_SZ, TextBytes(max, true), true, max, nullptr},
-        {"text without NUL", true, REG_SZ, TextBytes(u"abc", false), false, u"", u"no terminating NUL"},
+        // Older writers stored texts without their NUL: the data is the text.
+        {"text without NUL", true, REG_SZ, TextBytes(u"abc", false), true, u"abc", nullptr},
+        {"longest text without NUL", true, REG_SZ, TextBytes(max, false), true, max, nullptr},
         {"text filling the buffer without NUL", true, REG_SZ, TextBytes(max + u"m", false), false, u"",
-         u"no terminating NUL"},
+         u"exceed 20 characters"},
         {"text one too long", true, REG_SZ, TextBytes(max + u"m", true), false, u"", u"exceed 20 characters"},
-        {"empty data", true, REG_SZ, {}, false, u"", u"no terminating NUL"},
+        {"empty data", true, REG_SZ, {}, true, u"", nullptr},
         {"odd size", true, REG_SZ, {u'a', 0, 0}, false, u"", u"not whole UTF-16 units"},
         {"expandable text", true, REG_EXPAND_SZ, TextBytes(u"abc", true), false, u"", u"type 2"},
         {"dword as text", true, REG_DWORD, DwordBytes(7), false, u"", u"not REG_SZ"},

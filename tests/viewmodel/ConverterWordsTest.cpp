@@ -135,10 +135,10 @@ TEST_F(ConverterStoreTest, DefaultBarPlacementFollowsTheDocumentOrientation) {
         bars.m_eInfoBarAlignment = 2;
         DefaultColorBarPlacement(Store(), bars);
         DefaultInfoBarPlacement(Store(), bars);
-        EXPECT_EQ(bars.m_eColorBarPosition, c.colourPosition);
-        EXPECT_EQ(bars.m_eColorBarAlignment, 1u);
-        EXPECT_EQ(bars.m_eInfoBarPosition, c.infoPosition);
-        EXPECT_EQ(bars.m_eInfoBarAlignment, 1u);
+        EXPECT_EQ(Val(bars.m_eColorBarPosition), c.colourPosition);
+        EXPECT_EQ(Val(bars.m_eColorBarAlignment), 1u);
+        EXPECT_EQ(Val(bars.m_eInfoBarPosition), c.infoPosition);
+        EXPECT_EQ(Val(bars.m_eInfoBarAlignment), 1u);
     }
 }
 

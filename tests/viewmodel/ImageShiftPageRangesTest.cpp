@@ -25,20 +25,20 @@ TEST_F(PageRangeTest, FiveFieldsSetThePageTextAndTheFourShiftsOfTheKeysEntry) {
                                      CHANGEMODE_COMMIT));
     const ImageShiftPageRange range = Range(2);
     EXPECT_EQ(range.m_strPages.Get(), u"2-5");
-    EXPECT_EQ(range.m_dFrontHorizontal, 1.5);
-    EXPECT_EQ(range.m_dFrontVertical, 0.0);
-    EXPECT_EQ(range.m_dBackHorizontal, -1.0);
-    EXPECT_EQ(range.m_dBackVertical, 2.0);
+    EXPECT_EQ(Val(range.m_dFrontHorizontal), 1.5);
+    EXPECT_EQ(Val(range.m_dFrontVertical), 0.0);
+    EXPECT_EQ(Val(range.m_dBackHorizontal), -1.0);
+    EXPECT_EQ(Val(range.m_dBackVertical), 2.0);
     EXPECT_EQ(Range(0).m_strPages.Get(), u"");
 
     EXPECT_TRUE(model->SetValueOfKey(vmkey::kImageShiftIndividualPagesPageRange10, u"#1e1#-2.5E-1#+3#.5",
                                      CHANGEMODE_COMMIT));
     const ImageShiftPageRange last = Range(9);
     EXPECT_EQ(last.m_strPages.Get(), u"");
-    EXPECT_EQ(last.m_dFrontHorizontal, 10.0);
-    EXPECT_EQ(last.m_dFrontVertical, -0.25);
-    EXPECT_EQ(last.m_dBackHorizontal, 3.0);
-    EXPECT_EQ(last.m_dBackVertical, 0.5);
+    EXPECT_EQ(Val(last.m_dFrontHorizontal), 10.0);
+    EXPECT_EQ(Val(last.m_dFrontVertical), -0.25);
+    EXPECT_EQ(Val(last.m_dBackHorizontal), 3.0);
+    EXPECT_EQ(Val(last.m_dBackVertical), 0.5);
 }
 
 TEST_F(PageRangeTest, ThePageTextKeepsAtMost100CharactersAndNonAsciiText) {
@@ -65,7 +65,7 @@ TEST_F(PageRangeTest, IncompleteOrNonNumericTextsAreRefusedAndWriteNothing) {
     }
     const ImageShiftPageRange range = Range(3);
     EXPECT_EQ(range.m_strPages.Get(), u"1-2");
-    EXPECT_EQ(range.m_dBackVertical, 4.0);
+    EXPECT_EQ(Val(range.m_dBackVertical), 4.0);
     EXPECT_TRUE(Store().GetTransaction().IsIdle());
 }
 

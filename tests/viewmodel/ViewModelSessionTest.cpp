@@ -38,7 +38,7 @@ TEST_F(SessionTest, ADialogChecksWritesCancelsAndIsToldOncePerCommit) {
     EXPECT_TRUE(model.SetValues({{kRange2, u"7#0.5#0#0#0"}, {kRange1, u"1-3#1#1#0#0"}}));
     EXPECT_EQ(observer.calls, 1);
     EXPECT_EQ(Range(0).m_strPages.Get(), u"1-3");
-    EXPECT_EQ(Range(1).m_dFrontHorizontal, 0.5);
+    EXPECT_EQ(Val(Range(1).m_dFrontHorizontal), 0.5);
     EXPECT_TRUE(Store().GetTransaction().IsIdle());
 
     // A bad entry is refused, the good one of the same batch is kept, and the

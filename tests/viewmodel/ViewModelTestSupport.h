@@ -14,6 +14,13 @@
 #include "DataStorageHooks.h"
 #include "FakeCapabilities.h"
 
+// A copy of a packed field, for assertions (they bind references, which a
+// packed field cannot take).
+template <class T>
+T Val(T value) {
+    return value;
+}
+
 struct CountingModelObserver : IDataModelObserver {
     int calls = 0;
     void OnModelChanged() override { ++calls; }
