@@ -5,6 +5,7 @@
 // fixes that order, which separate globals in several files would not.
 #include "CapabilityMaps.h"
 #include "ComponentCounts.h"
+#include "DataModel.h"
 #include "DataStorage.h"
 #include "DataStorageSlot.h"
 #include "DebugInfo.h"
@@ -47,6 +48,7 @@ struct ModuleHandleRow {
     ModuleHandleRow() {
         RegisterThreadPersistenceMembers();
         RegisterPrinterDataImporter();
+        RegisterViewModel();
         DriverInfoHooks driverHooks;
         driverHooks.templateDirectoryName = &TemplateDirectoryName;
         driverHooks.cadreTemplateDirectoryName = &CadreTemplateDirectoryName;

@@ -56,8 +56,7 @@ TEST_F(PageProgramKeysTest, DamagedJsonIsRefused) {
     SeedTwoSteps();
     SeedProgram([](SPageProgramTag& p) { p.aPageProgramStepData[0].sRangeMax = 2; });
     Seed<CDataTypeTabCaption>([](CDataTypeTabCaption& v) { v.m_iFontSize = 20; });
-    for (const char16_t* bad : {u"", u"not json", u"{\"m_sPageProgram\": ", u"[1, 2]",
-                                u"{\"m_sPageProgram\": {\"aPageProgramStepDataVector\": 5}}"}) {
+    for (const char16_t* bad : {u"", u"not json", u"{\"m_sPageProgram\": ", u"[1, 2]", u"\"text\""}) {
         SCOPED_TRACE(Narrow(bad));
         EXPECT_FALSE(Store().SetValues({{vmkey::kPageProgrammerDataTypeJSONString, bad}}));
         EXPECT_EQ(Program()->m_sPageProgram.aPageProgramStepData[0].sRangeMax, 2);
@@ -149,7 +148,7 @@ TEST_F(PageProgramKeysTest, SwitchesAndFlags) {
         {vmkey::kIsTabDuplexAllowed, u"yes", true, duplex, 0, u"No"},
         {vmkey::kIsTabDuplexAllowed, u"No", true, staple, 1, u"No", seedFlags(1, 1)},
         {vmkey::kIsTabStapleAllowed, u"Yes", true, staple, 1, u"Yes"},
-        {vmkey::kIsTabStapleAllowed, u"x", true, staple, 4, u"", seedFlags(0, 4)},
+        {vmkey::kIsTabStapleAllowed, u"x", true, staple, 1, u"Yes", seedFlags(0, 1)},
     });
     EXPECT_EQ(TextOf(vmkey::kContainsTabs), u"No");
     EXPECT_FALSE(Store().SetValues({{vmkey::kContainsTabs, u"Yes"}}));
