@@ -5,6 +5,7 @@
 #include "AllValueTypes.h"
 #include "DebugInfo.h"
 #include "ItemRecordIO.h"
+#include "MediaCollection.h"
 #include "PrivateDevmodeRecordList.h"
 
 namespace {
@@ -63,13 +64,11 @@ void RefreshInsideSettingsInterface() {
 // medium. The kept value of a read holds the block's bytes, so it goes
 // through the type's assignment rule first, as the store's copy did.
 void HandOnTemporaryMedium(const CDataTypeMediaCatalog& kept) {
-    TemporaryMediaSetter setter = GetTemporaryMediaSetter();
-    if (!setter) return;
     auto checked = std::make_unique<CDataTypeMediaCatalog>();
     *checked = kept;
     MediaEntry medium;
     CatalogEntryToMediaEntry(medium, checked->m_PrinterDefaultMedia);
-    setter(medium, CHANGEMODE_IMPORT);
+    SetTempMedia(medium, CHANGEMODE_IMPORT);
 }
 
 }  // namespace

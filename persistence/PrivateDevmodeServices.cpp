@@ -1,7 +1,5 @@
 #include "PrivateDevmodeServices.h"
 
-#include <atomic>
-
 #include "AllValueTypes.h"
 #include "ChangeMode.h"
 #include "DataStorage.h"
@@ -10,8 +8,6 @@
 #include "ThreadPersistenceMembers.h"
 
 namespace {
-
-std::atomic<TemporaryMediaSetter> g_temporaryMediaSetter{nullptr};
 
 CRegistry& ThreadRegistry() { return GetThreadGlobals()->Registry(); }
 
@@ -48,7 +44,3 @@ void RefreshPrinterSwitchesFromPrinterData() {
     if (registry.Import(ItemId::CurrentPrinterConfiguration, configuration, true))
         store->SetData(CHANGEMODE_DEFAULT, ItemId::CurrentPrinterConfiguration, configuration);
 }
-
-void SetTemporaryMediaSetter(TemporaryMediaSetter setter) { g_temporaryMediaSetter.store(setter); }
-
-TemporaryMediaSetter GetTemporaryMediaSetter() { return g_temporaryMediaSetter.load(); }

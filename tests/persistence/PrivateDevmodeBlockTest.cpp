@@ -7,6 +7,7 @@
 #include "CRC32.h"
 #include "DevMode.h"
 #include "LogCapture.h"
+#include "MediaCollection.h"
 #include "PrivateDevmodeIO.h"
 #include "PrivateDevmodeTestSupport.h"
 
@@ -218,34 +219,35 @@ TEST_F(PrivateDevmodeTest, WriterAndReaderLogTheirSteps) {
 
 // The printer default medium of the media selection becomes the temporary
 // medium after every walk that reaches the last record.
-std::vector<MediaEntry> g_tempMedia;
-int32_t RecordTempMedia(MediaEntry entry, int mode) {
-    EXPECT_EQ(mode, CHANGEMODE_IMPORT);
-    g_tempMedia.push_back(entry);
-    return 1;
-}
-
 TEST_F(PrivateDevmodeTest, WalksReachingTheLastRecordHandOnTheTemporaryMedium) {
+    auto tempName = [] {
+        MediaEntry medium;
+        GetTempMedia(medium);
+        return medium.GetName();
+    };
     auto selection = Current<CDataTypeMediaCatalog>();
     selection->m_PrinterDefaultMedia.m_strName.Set(u"Heavy gloss");
     selection->m_PrinterDefaultMedia.m_iWeight = 250;
     ASSERT_TRUE(Store().SetData(CHANGEMODE_RENDERSTATE, ItemId::MediaCatalog, *selection));
-    SetTemporaryMediaSetter(&RecordTempMedia);
-    g_tempMedia.clear();
 
-    Bytes block = Block();  // a writing walk
-    ASSERT_EQ(g_tempMedia.size(), 1u);
-    EXPECT_EQ(g_tempMedia[0].GetName(), u"Heavy gloss");
-    EXPECT_EQ(g_tempMedia[0].m_iWeight, 250);
+    const Bytes block = Block();  // a writing walk
+    MediaEntry medium;
+    ASSERT_TRUE(GetTempMedia(medium));
+    EXPECT_EQ(medium.GetName(), u"Heavy gloss");
+    EXPECT_EQ(medium.m_iWeight, 250);
 
+    // A reading walk, into a store without it.
+    DataStorage::ReleaseInstance();
+    ASSERT_NE(tempName(), u"Heavy gloss");
     EXPECT_TRUE(DevMode().TryInitDriverWithPrivateDevmode(block.data()));
-    EXPECT_EQ(g_tempMedia.size(), 2u);
+    EXPECT_EQ(tempName(), u"Heavy gloss");
 
     // A walk that stops before the last record hands nothing on.
+    DataStorage::ReleaseInstance();
     Bytes records = Inflate(block);
     records[kGolden[30].offset] = 0x30;
     EXPECT_FALSE(DevMode().TryInitDriverWithPrivateDevmode(Pack(records).data()));
-    EXPECT_EQ(g_tempMedia.size(), 2u);
+    EXPECT_NE(tempName(), u"Heavy gloss");
 }
 
 }  // namespace

@@ -171,7 +171,6 @@ protected:
         SetPrinterDataImporter(nullptr);
         SetDefaultConfigurationHook(nullptr);
         SetStoreConstraintHandler(nullptr);
-        SetTemporaryMediaSetter(nullptr);
         SetPublicDevmodeExchange(nullptr, nullptr);
     }
 
