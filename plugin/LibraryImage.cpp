@@ -8,6 +8,7 @@
 #include "DataModel.h"
 #include "DataStorage.h"
 #include "DataStorageSlot.h"
+#include "DataStorageConfigurator.h"
 #include "DebugInfo.h"
 #include "DriverInfo.h"
 #include "DriverInfoHooks.h"
@@ -49,6 +50,7 @@ struct ModuleHandleRow {
         RegisterThreadPersistenceMembers();
         RegisterPrinterDataImporter();
         RegisterViewModel();
+        RegisterDefaultConfiguration();
         DriverInfoHooks driverHooks;
         driverHooks.templateDirectoryName = &TemplateDirectoryName;
         driverHooks.cadreTemplateDirectoryName = &CadreTemplateDirectoryName;

@@ -146,6 +146,8 @@ TEST_F(RoundTrip, EveryChangedSettingSurvivesWriteAndRead) {
 #undef EXPECT_SET
     std::vector<std::pair<int, int>> expected;
     for (int item : privdm::kRecordItemIds) expected.emplace_back(CHANGEMODE_IMPORT, item);
+    // Then the temporary medium goes into the media collection, also as an import.
+    expected.emplace_back(CHANGEMODE_IMPORT, ItemId::MediaCollection);
     EXPECT_EQ(handler.questions, expected);
 }
 
