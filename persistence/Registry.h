@@ -71,6 +71,13 @@ public:
     // unchanged. Logs nothing.
     static bool GetLocalMachineString(const std::u16string& subKey, const std::u16string& valueName, CString& value);
 
+    // Single steps of the import, also used when a private DEVMODE part is
+    // read in an application: each leaves its item as it is when the
+    // printer data lack the value.
+    void ImportEnableMailbox();
+    void ImportEnableAccounting();
+    void ImportConfiguration();
+
 private:
     void ImportEnableAsInDocument();
     void ImportEnablePageProgrammer();
@@ -78,9 +85,6 @@ private:
     void ImportEnableSNMP();
     void ImportPath();
     void ImportAutoDetectedConfiguration();
-    void ImportEnableMailbox();
-    void ImportEnableAccounting();
-    void ImportConfiguration();
 
     void ExportEnableAccounting();
     void ExportEnableAsInDocument();

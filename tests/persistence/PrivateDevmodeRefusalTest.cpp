@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "DevMode.h"
+#include "ItemRecordIO.h"
 #include "LogCapture.h"
 #include "PrivateDevmodeTestSupport.h"
 
@@ -111,6 +112,22 @@ TEST_F(PrivateDevmodeRefusal, NullBlockIsRefused) {
     LogCapture cap;
     EXPECT_FALSE(DevMode().TryInitDriverWithPrivateDevmode(nullptr));
     EXPECT_EQ(cap.Count(kReader, u"buffer invalid"), 1);
+}
+
+TEST_F(PrivateDevmodeRefusal, RecordFunctionNeverPassesTheEndOfTheRecordSet) {
+    SetCopies(3);
+    Bytes records(sizeof(CDataTypeCopy) + 2, 0x30);
+    CDataTypeCopy value;
+    unsigned char* cursor = records.data() + 3;  // 15 of 16 bytes left
+    EXPECT_FALSE(ItemRecordIO(privdm::kWriteCurrent, cursor, records.data() + records.size(), ItemId::Copy, value));
+    EXPECT_EQ(cursor, records.data() + 3);
+    EXPECT_EQ(records, Bytes(records.size(), 0x30));
+    cursor = records.data();
+    EXPECT_FALSE(ItemRecordIO(4, cursor, records.data() + records.size(), ItemId::Copy, value));
+    EXPECT_EQ(cursor, records.data());
+    EXPECT_TRUE(ItemRecordIO(privdm::kWriteCurrent, cursor, records.data() + records.size(), ItemId::Copy, value));
+    EXPECT_EQ(cursor, records.data() + sizeof(CDataTypeCopy));
+    EXPECT_EQ(U32At(&records[12]), 3u);
 }
 
 }  // namespace

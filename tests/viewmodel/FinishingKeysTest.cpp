@@ -39,13 +39,13 @@ TEST_F(FinishingKeysTest, BindingSwitchesBetweenStaplingAndPerfectBinding) {
     EXPECT_EQ(Get(vmkey::kBinding), u"StapleDualLeft");
 
     ASSERT_TRUE(Set(vmkey::kBinding, u"PerfectBindLocationTop"));
-    EXPECT_EQ(Read<CDataTypePerfectBinding>().m_bPerfectBinding, 1u);
+    EXPECT_EQ(+Read<CDataTypePerfectBinding>().m_bPerfectBinding, 1u);
     EXPECT_EQ(BindLocation(), 3);
     EXPECT_EQ(StapleType(), 0);
     EXPECT_EQ(Get(vmkey::kBinding), u"PerfectBindLocationTop");
 
     ASSERT_TRUE(Set(vmkey::kBinding, u"StapleSaddle"));
-    EXPECT_EQ(Read<CDataTypePerfectBinding>().m_bPerfectBinding, 0u);
+    EXPECT_EQ(+Read<CDataTypePerfectBinding>().m_bPerfectBinding, 0u);
     EXPECT_EQ(Get(vmkey::kBinding), u"StapleSaddle");
 }
 
@@ -97,17 +97,17 @@ TEST_F(FinishingKeysTest, PunchAndFoldWordsWithTheirFallbacks) {
 
 TEST_F(FinishingKeysTest, SaddlePressStrengthIsAnInteger) {
     ASSERT_TRUE(Set(vmkey::kSaddlePressStrength, u" -3"));
-    EXPECT_EQ(Read<CDataTypeStaple>().m_iSaddlePressStrength, -3);
+    EXPECT_EQ(+Read<CDataTypeStaple>().m_iSaddlePressStrength, -3);
     EXPECT_EQ(Get(vmkey::kSaddlePressStrength), u"-3");
 }
 
 TEST_F(FinishingKeysTest, FirstPageInsideIgnoresOtherWords) {
     EXPECT_EQ(Get(vmkey::kFirstPageInside), u"Off");
     ASSERT_TRUE(Set(vmkey::kFirstPageInside, u"On"));
-    EXPECT_EQ(Read<CDataTypePrintSide>().m_ePrintSide, 0u);
+    EXPECT_EQ(+Read<CDataTypePrintSide>().m_ePrintSide, 0u);
     handler.questions.clear();
     EXPECT_TRUE(Set(vmkey::kFirstPageInside, u"off"));
-    EXPECT_EQ(Read<CDataTypePrintSide>().m_ePrintSide, 0u);
+    EXPECT_EQ(+Read<CDataTypePrintSide>().m_ePrintSide, 0u);
     EXPECT_EQ(Get(vmkey::kFirstPageInside), u"On");
 }
 
@@ -121,7 +121,7 @@ TEST_F(FinishingKeysTest, TrimmingMethodRoundTripsThroughTheDerivedSizes) {
     }
     ASSERT_TRUE(Set(vmkey::kTrimmingMethod, u"FinishedSize"));
     EXPECT_TRUE(Set(vmkey::kTrimmingMethod, u"Trim"));
-    EXPECT_EQ(Read<CDataTypeTrimming>().m_eTrimmingMethod, 2u);
+    EXPECT_EQ(+Read<CDataTypeTrimming>().m_eTrimmingMethod, 2u);
 }
 
 TEST_F(FinishingKeysTest, TrimSizesInAMetricLocale) {
@@ -135,13 +135,13 @@ TEST_F(FinishingKeysTest, TrimSizesInAMetricLocale) {
         ASSERT_TRUE(Set(vmkey::kTrimSizeLongEdge, u"12.5"));
         ASSERT_TRUE(Set(vmkey::kTrimSizeShortEdge, u"3"));
         const CDataTypeTrimming trimming = Read<CDataTypeTrimming>();
-        EXPECT_DOUBLE_EQ(trimming.m_dCutWidth, 12.5);
-        EXPECT_DOUBLE_EQ(trimming.m_dCutHeight, 3.0);
+        EXPECT_DOUBLE_EQ(+trimming.m_dCutWidth, 12.5);
+        EXPECT_DOUBLE_EQ(+trimming.m_dCutHeight, 3.0);
         EXPECT_EQ(Get(vmkey::kTrimSizeLongEdge), u"12.5");
         EXPECT_EQ(Get(vmkey::kTrimSizeShortEdge), u"3.0");
         EXPECT_FALSE(Set(vmkey::kTrimSizeLongEdge, u"300,5"));
         EXPECT_FALSE(Set(vmkey::kTrimSizeShortEdge, u""));
-        EXPECT_DOUBLE_EQ(Read<CDataTypeTrimming>().m_dLongEdge, 12.5);
+        EXPECT_DOUBLE_EQ(+Read<CDataTypeTrimming>().m_dLongEdge, 12.5);
     });
 }
 
@@ -153,7 +153,7 @@ TEST_F(FinishingKeysTest, TrimSizesInAnInchLocaleRoundTrip) {
         ASSERT_TRUE(Set(vmkey::kTrimSizeLongEdge, u"8.27"));
         EXPECT_EQ(Get(vmkey::kTrimSizeLongEdge), u"8.27");
         ASSERT_TRUE(Set(vmkey::kTrimSizeLongEdge, u"8.5"));
-        EXPECT_NEAR(Read<CDataTypeTrimming>().m_dTrimWidth, 215.9, 1e-9);
+        EXPECT_NEAR(+Read<CDataTypeTrimming>().m_dTrimWidth, 215.9, 1e-9);
         EXPECT_EQ(Get(vmkey::kTrimSizeLongEdge), u"8.50");
     });
 }

@@ -17,7 +17,7 @@ TEST_F(OutputKeysTest, SortTreatsEveryOtherWordAsByPage) {
     // "as in document" keeps the collate flag.
     ASSERT_TRUE(Set(vmkey::kSort, u"By Set"));
     ASSERT_TRUE(Set(vmkey::kSort, u"as in document"));
-    EXPECT_EQ(Read<C>().m_eCollate, 1u);
+    EXPECT_EQ(+Read<C>().m_eCollate, 1u);
 }
 
 TEST_F(OutputKeysTest, StackingDirectionsOrdersAndCopies) {

@@ -47,9 +47,9 @@ TEST_F(WatermarkKeysTest, WordsOutsideTheVocabularyKeepTheField) {
         EXPECT_TRUE(Set(key, u"grey"));
     }
     const W value = Read<W>();
-    EXPECT_EQ(value.m_eColor, 3u);
-    EXPECT_EQ(value.m_eWatermarkState, 1u);
-    EXPECT_EQ(value.m_eType, 0u);
+    EXPECT_EQ(+value.m_eColor, 3u);
+    EXPECT_EQ(+value.m_eWatermarkState, 1u);
+    EXPECT_EQ(+value.m_eType, 0u);
 }
 
 TEST_F(WatermarkKeysTest, TextIsCutAt128Characters) {
