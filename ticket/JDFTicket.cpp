@@ -114,11 +114,13 @@ void CJDFTicket::insertJDF(XMLMarkup* writer) {
     DataStorage* store = DataStorage::GetInstance(0);
     CDataTypeJobName jobName;
     store->GetData(CDataTypeJobName::kItemId, jobName);
-    if (!jobName.m_strJobName.IsEmpty()) writer->AddAttrib(t::kDescriptiveName, JdfText(jobName.m_strJobName.Get()));
+    const std::u16string name = JdfText(jobName.m_strJobName.Get());
+    if (!name.empty()) writer->AddAttrib(t::kDescriptiveName, name);
 
     CDataTypeMultipleQueues queues;
     store->GetData(CDataTypeMultipleQueues::kItemId, queues);
-    if (!queues.m_strLabel.IsEmpty()) writer->AddAttrib(t::kLabelName, JdfText(queues.m_strLabel.Get()));
+    const std::u16string label = JdfText(queues.m_strLabel.Get());
+    if (!label.empty()) writer->AddAttrib(t::kLabelName, label);
 
     // With a repeated programme whose last step is open-ended, the page
     // count of one run of the programme.

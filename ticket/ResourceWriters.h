@@ -17,7 +17,9 @@
 // GetProcessNumber(its process); its output Component (where it has one)
 // carries the ID ProductId(n).
 //
-// Texts of settings go through JdfText() before they are written.
+// Texts of settings go through JdfText() before they are written. Every
+// ticket must validate against the JDF 1.3 schema and every rRef must name
+// an ID the ticket writes (the ticket tests check both on the default one).
 //
 // The writers of each group live in their own file; until a group is
 // written, weak empty definitions (ResourceWritersDefault.cpp) stand in for

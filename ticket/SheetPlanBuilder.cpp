@@ -7,9 +7,11 @@
 #include "AllValueTypes.h"
 #include "DataStorage.h"
 #include "JDFTicket.h"
+#include "Log.h"
 #include "MediaCatalogConversion.h"
 #include "MediaCollection.h"
 #include "MediaLookup.h"
+#include "TicketTexts.h"
 
 namespace {
 
@@ -198,8 +200,16 @@ void CJDFTicket::BuildSheetPlan() {
         d += e;
     }
 
+    // The cover records take places of the plan: a full programme cannot
+    // keep all its steps, which is said rather than dropped silently.
+    if (IsValidSheetIndex(k) && IsNotEmptyStep(*source, k))
+        Log(LOG_WARN, 0, tickettext::kLabelSheetPlan, tickettext::kStepsLeftOut, k + 1);
+    const bool backCoverFits = IsValidSheetIndex(p + 1);
+    if (covers.m_iBackCoverEnabled == 1 && !backCoverFits)
+        Log(LOG_WARN, 0, tickettext::kLabelSheetPlan, tickettext::kBackCoverLeftOut);
+
     // Trailing record: the back cover.
-    if (covers.m_iBackCoverEnabled == 1 && IsValidSheetIndex(p + 1) && p >= 1 && k >= 1) {
+    if (covers.m_iBackCoverEnabled == 1 && backCoverFits && p >= 1 && k >= 1) {
         out[p] = src[k];
         out[p].eCover = 2;
         out[p].bJobMedia = 0;

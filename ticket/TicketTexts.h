@@ -138,9 +138,13 @@ inline constexpr const char16_t* kJobTimeYearZero =
 inline constexpr const char16_t* kToFileTimeFailed = u"Conversionfunction SystemTimeToFileTime FAILS";
 inline constexpr const char16_t* kToLocalFileTimeFailed = u"Conversionfunction FileTimeToLocalFileTime FAILS";
 inline constexpr const char16_t* kConversionSucceeded = u"Coversion succesfull for time.";
-// Not a line of the original set: a setting text that XML cannot carry was
+// Not lines of the original set: what the sheet plan had no room for, and a
+// setting text that XML cannot carry was
 // cleaned before it went into the ticket.
 inline constexpr const char16_t* kLabelText = u"JDFTicket::Text";
 inline constexpr const char16_t* kTextCleaned = u"Characters XML cannot carry removed from '%s'";
+inline constexpr const char16_t* kLabelSheetPlan = u"JDFTicket::BuildSheetPlan";
+inline constexpr const char16_t* kStepsLeftOut = u"Sheet plan full: page programme steps from %d on left out";
+inline constexpr const char16_t* kBackCoverLeftOut = u"Sheet plan full: back cover left out";
 
 }  // namespace tickettext

@@ -1,7 +1,7 @@
 // The cadre-print command as a user runs it: with the real plug-in library
-// (which offers no class object yet) it fails clearly; with the fake plug-in
-// it writes a spool stream that Ghostscript reads; bad command lines and
-// profiles end with status 2.
+// and with the fake plug-in it writes a spool stream whose ticket leads and
+// whose PostScript Ghostscript reads; bad command lines and profiles end with
+// status 2.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,23 +26,45 @@ protected:
     std::string dir;
 };
 
-TEST_F(CadrePrint, RealPluginWithoutClassObjectFailsClearly) {
+TEST_F(CadrePrint, RealPluginPrintsAJobThatGhostscriptReads) {
     // Found next to the program: the build puts the plug-in there.
-    e2e::CommandResult r = Run("--verbose --out '" + Out() + "'");
-    EXPECT_EQ(r.status, 1) << r.err;
+    e2e::CommandResult r = Run("--verbose --pages 3 --out '" + Out() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("plug-in file: " + std::filesystem::path(CADRE_PRINT_EXE).parent_path().string() +
                          "/Cadre.PS_Renderer.so"),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("cadre-print: error: plug-in M310SUUS.DLL: the library exports no DllGetClassObject"),
-              std::string::npos)
-        << r.err;
-    EXPECT_FALSE(std::filesystem::exists(Out()));
+    EXPECT_NE(r.err.find("printed 3 page(s)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("DllCanUnloadNow -> S_OK"), std::string::npos) << r.err;
+    const std::string stream = e2e::ReadFile(Out());
 
-    // The same library named by the option.
-    r = Run(std::string("--plugin '") + CADRE_PLUGIN_FILE + "' --out '" + Out() + "'");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("exports no DllGetClassObject"), std::string::npos) << r.err;
+    // The job ticket leads the stream, whole, before the PostScript header.
+    ASSERT_EQ(stream.rfind("<?xml", 0), 0u) << stream.substr(0, 200);
+    const size_t header = stream.find("%!PS-Adobe");
+    ASSERT_NE(header, std::string::npos);
+    const std::string ticket = stream.substr(0, header);
+    EXPECT_NE(ticket.find("<JDF "), std::string::npos);
+    EXPECT_NE(ticket.find("</JDF>"), std::string::npos);
+    EXPECT_EQ(stream.find("<?xml", 1), std::string::npos) << "one ticket per job";
+
+    // The printer's error handler is saved right after the prolog starts
+    // and put back right before it ends.
+    const std::string save = "userdict /XylErrorHandler errordict /handleerror get put\r\n";
+    const std::string restore = "errordict /handleerror userdict /XylErrorHandler get put\r\n";
+    EXPECT_NE(stream.find("%%BeginProlog\r\n" + save), std::string::npos);
+    EXPECT_NE(stream.find(restore + "%%EndProlog\r\n"), std::string::npos);
+    EXPECT_LT(stream.find(save), stream.find(restore));
+
+    if (!e2e::HaveGhostscript()) GTEST_SKIP() << "gs is not installed";
+    e2e::GhostscriptResult gs = e2e::RunGhostscript(e2e::PostScriptPart(stream), dir);
+    EXPECT_EQ(gs.status, 0) << gs.output;
+    EXPECT_EQ(gs.pages, 3) << gs.output;
+}
+
+TEST_F(CadrePrint, RealPluginNamedByTheOptionPrintsToo) {
+    e2e::CommandResult r = Run(std::string("--plugin '") + CADRE_PLUGIN_FILE + "' --out '" + Out() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(e2e::ReadFile(Out()).rfind("<?xml", 0), 0u);
 }
 
 TEST_F(CadrePrint, FakePluginJobIsWrittenAndReadable) {
