@@ -235,13 +235,14 @@ void PSInjectImageShift::InjectImageShift(double x, double y, COutputFile* pFile
         CDataTypeResolution resolution;
         DataStorage::GetInstance(0)->GetData(ItemId::Resolution, resolution);
         // The second field: the printer's own PostScript resolution code.
-        switch (resolution.m_iReserved) {
+        const int code = resolution.m_iReserved;  // a copy of the packed field
+        switch (code) {
         case 0:
         case 1: horizontal = vertical = 300.0; break;
         case 2: horizontal = vertical = 600.0; break;
         case 4: horizontal = vertical = 1200.0; break;
         default:
-            Log(LOG_ERR, 0, t::kInvalidResolution, t::kValue, resolution.m_iReserved);
+            Log(LOG_ERR, 0, t::kInvalidResolution, t::kValue, code);
             break;
         }
     }

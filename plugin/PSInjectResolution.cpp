@@ -30,13 +30,14 @@ BOOL PSInjectResolution::InjectPostscript(DWORD dwIndex, COutputFile* pFile, int
     // A refused read keeps the default, "Default", which writes nothing.
     CDataTypeResolution resolution;
     DataStorage::GetInstance(0)->GetData(ItemId::Resolution, resolution);
-    Log(LOG_INFO, 0, t::kInjectPostscript, t::kCurrentResolution, resolution.m_eResolution, dwIndex);
+    const uint32_t code = resolution.m_eResolution;  // a copy of the packed field
+    Log(LOG_INFO, 0, t::kInjectPostscript, t::kCurrentResolution, code, dwIndex);
 
     CInsertPDLBase::InjectPostscript(dwIndex, pFile, iPageNr);
     if (dwIndex != PSINJECT_ENDSETUP) return TRUE;
 
     Log(LOG_INFO, 0, t::kInjectPostscript, t::kAtEndSetup);
-    const int vertical = VerticalResolution(resolution.m_eResolution);
+    const int vertical = VerticalResolution(code);
     if (vertical == 0) {
         Log(LOG_INFO, 0, t::kInjectPostscript, t::kNothingInjected);
         return TRUE;

@@ -54,10 +54,14 @@ BOOL PSInjectWatermark::InjectPostscript(DWORD dwIndex, COutputFile* pFile, int 
     case PSINJECT_BEGINPROLOG: {
         Log(LOG_INFO, 0, t::kInjectPostscript, t::kAtBeginProlog);
         const bool centred = watermark.m_eType == 0;
+        // Copies: the record's fields are packed and cannot be bound to
+        // the formatter's references.
+        const int fontSize = watermark.m_iFontSize;
+        const int angle = watermark.m_iAngle;
         CString definition;
-        definition.Format(t::kDefinition, EscapeText(CString(watermark.m_strText.Get())), watermark.m_iFontSize,
-                          GreyLevel(watermark.m_eColor), watermark.m_iAngle,
-                          centred ? t::kCentredPrefix : t::kTiledPrefix, centred ? t::kCentredBody : t::kTiledBody);
+        definition.Format(t::kDefinition, EscapeText(CString(watermark.m_strText.Get())), fontSize,
+                          GreyLevel(watermark.m_eColor), angle, centred ? t::kCentredPrefix : t::kTiledPrefix,
+                          centred ? t::kCentredBody : t::kTiledBody);
         pFile->Write(definition);
         break;
     }

@@ -20,12 +20,12 @@ struct XmlLocks {
     bool parserInitialised = false;  // guarded by globalInit
 };
 
-// Never destroyed: static destructors of other objects (and threads still
-// running at process exit) may reach the locks after this file's statics
-// are gone.
+// Made on first use (by the application object's constructor at load), so
+// it is destroyed only after every static object of the library that was
+// built after it. A heap object would outlive an unloaded library as a leak.
 XmlLocks& Locks() {
-    static XmlLocks* locks = new XmlLocks;
-    return *locks;
+    static XmlLocks locks;
+    return locks;
 }
 
 }  // namespace

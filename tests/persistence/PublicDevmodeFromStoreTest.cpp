@@ -273,3 +273,23 @@ TEST_F(StoreIntoPublicTest, RoundTripThroughAPublicDevmodeAndACorePart) {
 }
 
 }  // namespace
+
+namespace {
+
+using pubdmtest::DevmodeBuffer;
+using pubdmtest::Val;
+
+TEST_F(StoreIntoPublicTest, RegisteredAsTheExchangeOfTheDevModeCalls) {
+    RegisterPublicDevmodeExchange();
+    DevmodeBuffer in;
+    in.Public().dmFields = DM_COPIES;
+    in.Public().dmCopies = 6;
+    TakePublicDevmodeIntoStore(in.Pointer());
+    EXPECT_EQ(Val(Current<CDataTypeCopy>().m_iCopies), 6);
+    DevmodeBuffer out;
+    FillPublicDevmodeFromStore(out.Pointer());
+    EXPECT_EQ(out.Public().dmCopies, 6);
+    SetPublicDevmodeExchange(nullptr, nullptr);
+}
+
+}  // namespace

@@ -177,7 +177,7 @@ TEST_F(ColourKeysTest, BarsTakeTheOrientationsPlacementWhenSwitchedOnOrOff) {
     EXPECT_EQ(TextOf(vmkey::kColorBarAlignment), u"CenterAlignment");
     SeedOrientation(1);
     EXPECT_EQ(TextOf(vmkey::kColorBarPosition), u"Top");
-    EXPECT_EQ(bars().m_eColorBarPosition, 1u);
+    EXPECT_EQ(+bars().m_eColorBarPosition, 1u);
     SeedOrientation(0);
 
     // Switched on in portrait: left, centred.

@@ -155,5 +155,34 @@ TEST_F(DeviceRecord, StreamStartNamesTheJobAndEveryCallRecordsThePageSize) {
                             u"GetJobInfo FAILED for machinename. Machinename is not copied into poem_pdev"));
 }
 
+
+TEST_F(DeviceRecord, DevModeMakesThePrinterCurrentForTheCallOnly) {
+    IXylPS* object = new IXylPS();
+    HANDLE second = nullptr;
+    ASSERT_TRUE(OpenPrinterW(kPrinter.c_str(), &second, nullptr));
+    ASSERT_NE(second, m_hPrinter);
+    OEMDMPARAM param{};
+    param.cbSize = sizeof param;
+    param.hPrinter = second;
+    LogCapture log;
+    EXPECT_EQ(S_OK, object->DevMode(OEMDM_SIZE, &param));
+    EXPECT_EQ(5800u, param.cbBufSize);
+    EXPECT_EQ(m_hPrinter, GetThreadGlobals()->m_SpoolerInfo.GetPrinterHandle());
+    EXPECT_TRUE(log.Has(u"IXylPS::DevMode", u"dwMode = OEMDM_SIZE"));
+    EXPECT_TRUE(log.Has(u"IXylPS::DevMode", u"End"));
+
+    // A thread that held no printer keeps the call's.
+    GetThreadGlobals()->m_SpoolerInfo.SetPrinterHandle(nullptr, FALSE);
+    EXPECT_EQ(S_OK, object->DevMode(OEMDM_SIZE, &param));
+    EXPECT_EQ(second, GetThreadGlobals()->m_SpoolerInfo.GetPrinterHandle());
+
+    param.hPrinter = nullptr;
+    EXPECT_EQ(E_FAIL, object->DevMode(OEMDM_SIZE, &param));
+    EXPECT_EQ(E_FAIL, object->DevMode(OEMDM_SIZE, nullptr));
+    object->Release();
+    GetThreadGlobals()->m_SpoolerInfo.SetPrinterHandle(m_hPrinter, FALSE);
+    ClosePrinter(second);
+}
+
 }  // namespace
 }  // namespace pluginunit
