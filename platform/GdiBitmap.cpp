@@ -39,7 +39,7 @@ HBITMAP Make(int width, int height, int bitsPixel, std::shared_ptr<Bitmap>* made
         return nullptr;
     }
     *made = std::make_shared<Bitmap>(width, height, bitsPixel);
-    return static_cast<HBITMAP>(Register(*made));
+    return static_cast<HBITMAP>(RegisterObject(*made));
 }
 
 size_t DibStride(int width, int bitCount) {

@@ -281,7 +281,7 @@ HFONT CreateFontIndirectW(const LOGFONTW* logFont) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr;
     }
-    return static_cast<HFONT>(Register(font));
+    return static_cast<HFONT>(RegisterObject(font));
 }
 
 BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics) {

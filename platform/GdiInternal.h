@@ -135,7 +135,7 @@ std::shared_ptr<T> FindAs(HGDIOBJ handle) {
     return std::dynamic_pointer_cast<T>(FindObject(handle));
 }
 // Registers a new object and sets its handle.
-HGDIOBJ Register(const std::shared_ptr<GdiObject>& object);
+HGDIOBJ RegisterObject(const std::shared_ptr<GdiObject>& object);
 std::shared_ptr<GdiObject> Stock(int index);
 std::shared_ptr<Bitmap> StockBitmap();
 // Puts the stock objects into a new context.

@@ -98,7 +98,7 @@ std::shared_ptr<GdiObject> FindObject(HGDIOBJ handle) {
     return handle ? host::handles::LookupAs<GdiObject>(handle) : nullptr;
 }
 
-HGDIOBJ Register(const std::shared_ptr<GdiObject>& object) {
+HGDIOBJ RegisterObject(const std::shared_ptr<GdiObject>& object) {
     object->handle = host::handles::Register(object);
     return object->handle;
 }
@@ -275,7 +275,7 @@ DWORD GetObjectType(HGDIOBJ object) {
 HBRUSH CreateSolidBrush(COLORREF color) {
     if (host::EnterCall("CreateSolidBrush")) return nullptr;
     std::lock_guard<std::mutex> g(Lock());
-    return static_cast<HBRUSH>(Register(std::make_shared<Brush>(BS_SOLID, color & 0x00FFFFFFu)));
+    return static_cast<HBRUSH>(RegisterObject(std::make_shared<Brush>(BS_SOLID, color & 0x00FFFFFFu)));
 }
 
 HPALETTE CreateHalftonePalette(HDC hdc) {
@@ -285,7 +285,7 @@ HPALETTE CreateHalftonePalette(HDC hdc) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    return static_cast<HPALETTE>(Register(std::make_shared<Palette>(256)));
+    return static_cast<HPALETTE>(RegisterObject(std::make_shared<Palette>(256)));
 }
 
 HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground) {

@@ -12,6 +12,7 @@
 #include "DebugInfo.h"
 #include "DriverInfo.h"
 #include "DriverInfoHooks.h"
+#include "InjectorList.h"
 #include "Module.h"
 #include "ModuleHandle.h"
 #include "PaperTables.h"
@@ -51,6 +52,7 @@ struct ModuleHandleRow {
         RegisterPrinterDataImporter();
         RegisterViewModel();
         RegisterDefaultConfiguration();
+        RegisterInjectors();
         DriverInfoHooks driverHooks;
         driverHooks.templateDirectoryName = &TemplateDirectoryName;
         driverHooks.cadreTemplateDirectoryName = &CadreTemplateDirectoryName;
