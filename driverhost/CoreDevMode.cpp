@@ -38,7 +38,7 @@ std::vector<BYTE> BuildCoreDevMode(const CoreDevModeSpec& spec, DWORD oemSize) {
 
     PSCORE_PRIVATE_DEVMODE* core = CorePart(block);
     core->dwSignature = PSCORE_PRIVATE_SIGNATURE;
-    core->dwFlags = PSCORE_FLAG_NOT_MIRRORED;
+    core->dwFlags = 0;  // not mirrored
     core->iOutputOption = 0;
     core->iFontDownload = 0;
     core->iPageOrder = 0;

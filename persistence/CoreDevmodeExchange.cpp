@@ -1,5 +1,6 @@
 // The private part of the Windows driver core (PostScript or Unidrv) and
 // the store, in both directions.
+#include "DriverKit.h"
 #include "AllValueTypes.h"
 #include "Log.h"
 #include "PrinterDriverSpecification.h"
@@ -14,7 +15,7 @@ using publicdm::WriteItem;
 namespace {
 
 // Bit of the PostScript core's flags that is set for mirrored output.
-constexpr DWORD kCoreFlagMirrored = 0x00000004u;
+constexpr DWORD kCoreFlagMirrored = PSCORE_FLAG_MIRRORED;
 // The core's layout code of the booklet.
 constexpr DWORD kCoreLayoutBooklet = 6;
 constexpr uint32_t kPagesPerSheetBooklet = 7;

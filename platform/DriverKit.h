@@ -238,8 +238,8 @@ typedef OEMDMPARAM* POEMDMPARAM;
 
 #define PSCORE_PRIVATE_SIGNATURE 0x50524956u  // "PRIV", first character in the high byte
 #define UNIDRV_PRIVATE_SIGNATURE 0x554E4944u  // "UNID"
-// Flags bit: set when the page is not mirrored.
-#define PSCORE_FLAG_NOT_MIRRORED 0x00000004u
+// Flags bit: set when the page is printed mirrored.
+#define PSCORE_FLAG_MIRRORED 0x00000004u
 
 struct PSCORE_PRIVATE_DEVMODE {
     DWORD dwSignature;       // PSCORE_PRIVATE_SIGNATURE

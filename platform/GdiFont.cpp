@@ -86,8 +86,10 @@ void ComputeMetrics(RealizedFont& r, const LOGFONTW& lf) {
     const double ascent = hasOs2 ? os2->usWinAscent : f->ascender;
     const double descent = hasOs2 ? os2->usWinDescent : -f->descender;
     FontMetrics& m = r.metrics;
-    m.ascent = Round(ascent * scale);
-    m.descent = Round(descent * scale);
+    // Rounded up, so that the cell holds every glyph the face's vertical
+    // metrics promise to hold.
+    m.ascent = static_cast<int>(std::ceil(ascent * scale - 1e-9));
+    m.descent = static_cast<int>(std::ceil(descent * scale - 1e-9));
     m.height = m.ascent + m.descent;
     m.internalLeading = m.height - r.em;
     if (hhea) {

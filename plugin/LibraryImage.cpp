@@ -12,11 +12,13 @@
 #include "DebugInfo.h"
 #include "DriverInfo.h"
 #include "DriverInfoHooks.h"
+#include "FormsDataBase.h"
 #include "InjectorList.h"
 #include "Module.h"
 #include "ModuleHandle.h"
 #include "PaperTables.h"
 #include "PrinterDataImporter.h"
+#include "PublicAndMSDevmodeIO.h"
 #include "PrinterTypes.h"
 #include "PrinterDriverSpecs.h"
 #include "RenderDllMain.h"
@@ -53,6 +55,7 @@ struct ModuleHandleRow {
         RegisterViewModel();
         RegisterDefaultConfiguration();
         RegisterInjectors();
+        RegisterPublicDevmodeExchange();
         DriverInfoHooks driverHooks;
         driverHooks.templateDirectoryName = &TemplateDirectoryName;
         driverHooks.cadreTemplateDirectoryName = &CadreTemplateDirectoryName;
@@ -94,6 +97,7 @@ struct LibraryImage {
     CGlobals2Slot globals2;  // 7
     CXMLmarkupStatics xmlMarkupStatics;  // 8, 9, 10
     StandardTCPIPPortKeyPath tcpIpPortsKey;  // 11
+    CFormsDataBase formsDataBase;  // 12, 13
     CCapabilityMaps capabilityMaps;  // 14, 15
 
     LibraryImage() {

@@ -27,6 +27,8 @@ TEST_F(PublicDevmodeBoundsTest, ShortPartsAreReadAndWrittenWithinTheirBytes) {
         {"Unidrv part one short", 220, 0x1F, UNIDRV_PRIVATE_SIGNATURE, u"(32 needed)", false},
         {"Unidrv part just long enough", 220, 0x20, UNIDRV_PRIVATE_SIGNATURE, nullptr, true},
         {"older public part", 156, 0x90, PSCORE_PRIVATE_SIGNATURE, nullptr, true},
+        {"older public part alone", 156, 0, 0, nullptr, false},
+        {"smallest public part", 76, 0, 0, nullptr, false},
         {"public part without fields", 40, 32, 0, u"is too short, skipped", false},
     };
     for (const Case& c : cases) {
@@ -35,7 +37,8 @@ TEST_F(PublicDevmodeBoundsTest, ShortPartsAreReadAndWrittenWithinTheirBytes) {
         m_log.Clear();
         Change<CDataTypePageOrder>([](CDataTypePageOrder& v) { v.m_ePageOrder = 0; });
         DevmodeBuffer dm(c.publicSize, c.extra, c.signature);
-        if (c.publicSize >= 76) {
+        const bool holdsCopies = c.publicSize >= offsetof(DEVMODEW, dmCopies) + sizeof(SHORT);
+        if (holdsCopies) {
             auto* d = dm.Pointer();
             d->dmFields = DM_COPIES;
             d->dmCopies = 4;
@@ -48,17 +51,18 @@ TEST_F(PublicDevmodeBoundsTest, ShortPartsAreReadAndWrittenWithinTheirBytes) {
         PublicAndMSDevmodeIO::SetDataStorageFromPublicAndMsDevmodes(dm.Pointer());
         PublicAndMSDevmodeIO::SetPublicAndMsDevmodesFromDataStorage(dm.Pointer());
         EXPECT_EQ(Val(Current<CDataTypePageOrder>().m_ePageOrder), c.coreTaken ? 1u : 0u);
-        if (c.publicSize >= 76) {
+        if (holdsCopies) {
             EXPECT_EQ(Val(Current<CDataTypeCopy>().m_iCopies), 4);
         }
         if (c.warning)
             EXPECT_EQ(m_log.Count(t::kFromPublicAndMs, c.warning) + m_log.Count(t::kFromMsPrivate, c.warning), 1);
         else
             EXPECT_EQ(m_log.Count(t::kFromMsPrivate, u"too short"), 0);
-        if (c.publicSize == 156) {
-            // The form name ends beyond 156 bytes: neither written nor claimed.
+        if (c.publicSize >= 76 && c.publicSize < sizeof(DEVMODEW)) {
+            // Fields that end beyond the public part are neither written nor
+            // claimed (the form name ends at 166, the paper size at 80).
             EXPECT_EQ(dm.Pointer()->dmFields & DM_FORMNAME, 0u);
-            EXPECT_NE(dm.Pointer()->dmFields & DM_PAPERSIZE, 0u);
+            EXPECT_EQ(dm.Pointer()->dmFields & DM_PAPERSIZE, c.publicSize == 156 ? DWORD(DM_PAPERSIZE) : 0u);
         }
     }
 }
