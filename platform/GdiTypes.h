@@ -271,8 +271,6 @@ struct LOGPEN {
 
 // GetDeviceCaps indexes.
 #define TECHNOLOGY 2
-#define HORZRES 8
-#define VERTRES 10
 #define BITSPIXEL 12
 #define PLANES 14
 #define LOGPIXELSX 88

@@ -15,7 +15,8 @@ int MulDiv(int number, int numerator, int denominator) {
     const uint64_t d = denominator < 0 ? static_cast<uint64_t>(-(static_cast<int64_t>(denominator)))
                                        : static_cast<uint64_t>(denominator);
     const uint64_t q = (p + d / 2) / d;
-    const uint64_t limit = negative ? uint64_t{1} << 31 : static_cast<uint64_t>(std::numeric_limits<int>::max());
-    if (q > limit) return -1;
+    // The platform answers -1 for INT_MIN as well: results are kept within
+    // +-INT_MAX.
+    if (q > static_cast<uint64_t>(std::numeric_limits<int>::max())) return -1;
     return negative ? static_cast<int>(-static_cast<int64_t>(q)) : static_cast<int>(q);
 }

@@ -112,7 +112,9 @@ TEST_F(GdiBitmap, SizesAndFormatsOutsideTheHostsRangeAreRefused) {
     host::gdi::SetBitmapByteLimit(1000);
     EXPECT_EQ(CreateBitmap(100, 100, 1, 1, nullptr), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
-    EXPECT_NE(CreateBitmap(32, 250, 1, 1, nullptr), nullptr == nullptr ? nullptr : nullptr);
+    HBITMAP fits = CreateBitmap(32, 250, 1, 1, nullptr);  // exactly the limit
+    EXPECT_NE(fits, nullptr);
+    DeleteObject(fits);
     EXPECT_EQ(CreateBitmap(-1, 5, 1, 1, nullptr), nullptr);
     EXPECT_EQ(CreateBitmap(5, 5, 1, 8, nullptr), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
@@ -158,7 +160,7 @@ TEST_F(GdiBitmap, FillsUseTheBrushWithoutBorderAndColoursBecomeBlackOrWhite) {
     Free(c);
 }
 
-TEST_F(GdiBitmap, ThirtyTwoBitBitmapsKeepColourAndConvertToOneBit) {
+TEST_F(GdiBitmap, ThirtyTwoBitBitmapsKeepTheirColour) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP b = CreateBitmap(3, 1, 1, 32, nullptr);
     HGDIOBJ old = SelectObject(dc, b);
