@@ -182,8 +182,8 @@ TEST_F(ColourKeysTest, BarsTakeTheOrientationsPlacementWhenSwitchedOnOrOff) {
 
     // Switched on in portrait: left, centred.
     EXPECT_TRUE(Store().SetValues({{vmkey::kColorBar, u"Bar A"}}));
-    EXPECT_EQ(bars().m_eColorBarPosition, 2u);
-    EXPECT_EQ(bars().m_eColorBarAlignment, 1u);
+    EXPECT_EQ(+bars().m_eColorBarPosition, 2u);
+    EXPECT_EQ(+bars().m_eColorBarAlignment, 1u);
     EXPECT_EQ(TextOf(vmkey::kColorBar), u"Bar A");
     EXPECT_EQ(TextOf(vmkey::kColorBarPosition), u"Left");
     EXPECT_EQ(TextOf(vmkey::kColorBarAlignment), u"CenterAlignment");
@@ -191,18 +191,18 @@ TEST_F(ColourKeysTest, BarsTakeTheOrientationsPlacementWhenSwitchedOnOrOff) {
     // Moved by the user, renamed: the placement stays.
     EXPECT_TRUE(Store().SetValues({{vmkey::kColorBarPosition, u"Bottom"}, {vmkey::kColorBarAlignment, u"RightAlignment"}}));
     EXPECT_TRUE(Store().SetValues({{vmkey::kColorBar, u"Bar B"}}));
-    EXPECT_EQ(bars().m_eColorBarPosition, 1u);
-    EXPECT_EQ(bars().m_eColorBarAlignment, 2u);
+    EXPECT_EQ(+bars().m_eColorBarPosition, 1u);
+    EXPECT_EQ(+bars().m_eColorBarAlignment, 2u);
     EXPECT_EQ(TextOf(vmkey::kColorBarAlignment), u"RightAlignment");
 
     // Words outside the vocabularies keep the placement.
     EXPECT_TRUE(Store().SetValues({{vmkey::kColorBarPosition, u"Middle"}, {vmkey::kColorBarAlignment, u"Centre"}}));
-    EXPECT_EQ(bars().m_eColorBarPosition, 1u);
-    EXPECT_EQ(bars().m_eColorBarAlignment, 2u);
+    EXPECT_EQ(+bars().m_eColorBarPosition, 1u);
+    EXPECT_EQ(+bars().m_eColorBarAlignment, 2u);
 
     // On a side edge the alignment words run bottom to top.
     EXPECT_TRUE(Store().SetValues({{vmkey::kColorBarPosition, u"Right"}, {vmkey::kColorBarAlignment, u"TopAlignment"}}));
-    EXPECT_EQ(bars().m_eColorBarAlignment, 2u);
+    EXPECT_EQ(+bars().m_eColorBarAlignment, 2u);
     EXPECT_EQ(TextOf(vmkey::kColorBarAlignment), u"TopAlignment");
     EXPECT_TRUE(Store().SetValues({{vmkey::kColorBarAlignment, u"LeftAlignment"}}));
     EXPECT_EQ(TextOf(vmkey::kColorBarAlignment), u"BottomAlignment");
@@ -210,19 +210,19 @@ TEST_F(ColourKeysTest, BarsTakeTheOrientationsPlacementWhenSwitchedOnOrOff) {
     // Switched off in landscape: the landscape placement.
     SeedOrientation(1);
     EXPECT_TRUE(Store().SetValues({{vmkey::kColorBar, u"None"}}));
-    EXPECT_EQ(bars().m_eColorBarPosition, 0u);
-    EXPECT_EQ(bars().m_eColorBarAlignment, 1u);
+    EXPECT_EQ(+bars().m_eColorBarPosition, 0u);
+    EXPECT_EQ(+bars().m_eColorBarAlignment, 1u);
 
     // The info bar: portrait right, landscape bottom; its own fields.
     EXPECT_TRUE(Store().SetValues({{vmkey::kInfoBar, u"Info A"}}));
-    EXPECT_EQ(bars().m_eInfoBarPosition, 1u);
+    EXPECT_EQ(+bars().m_eInfoBarPosition, 1u);
     EXPECT_EQ(TextOf(vmkey::kInfoBarPosition), u"Bottom");
     SeedOrientation(0);
     EXPECT_TRUE(Store().SetValues({{vmkey::kInfoBar, u"None"}}));
-    EXPECT_EQ(bars().m_eInfoBarPosition, 3u);
+    EXPECT_EQ(+bars().m_eInfoBarPosition, 3u);
     EXPECT_EQ(TextOf(vmkey::kInfoBarPosition), u"Right");
     EXPECT_EQ(bars().m_strColorBar.Get(), u"None");
-    EXPECT_EQ(bars().m_eColorBarPosition, 0u);
+    EXPECT_EQ(+bars().m_eColorBarPosition, 0u);
 }
 
 TEST_F(ColourKeysTest, PresentKeysAskTheirLists) {

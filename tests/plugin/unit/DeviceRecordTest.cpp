@@ -94,7 +94,7 @@ TEST_F(DeviceRecord, ResetCarriesTheRecordOverAndRestoresScaleOnce) {
     EXPECT_EQ(kJobId, fresh.m_dwJobId);
     EXPECT_EQ(before.m_pfnDrvStartDoc, fresh.m_pfnDrvStartDoc);
     EXPECT_EQ(1, fresh.m_iResetHappened);
-    EXPECT_EQ(80, fresh.m_Scale.m_iScaleFactor);
+    EXPECT_EQ(80, +fresh.m_Scale.m_iScaleFactor);
     // The old record is left as it was.
     EXPECT_EQ(0, Record().m_iResetHappened);
     EXPECT_EQ(u"Letter", Name(Record().m_wszDocName));
