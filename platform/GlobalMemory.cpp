@@ -1,32 +1,17 @@
 #include "GlobalMemory.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <mutex>
-#include <unordered_map>
-
 #include "LastError.h"
 #include "SimMachine.h"
+#include "TrackedHeap.h"
 
 namespace {
 
-struct Heap {
-    std::mutex lock;
-    std::unordered_map<void*, size_t> live;  // block -> requested size
-};
-
-Heap& G() {
-    static Heap* h = new Heap;
+host::memory::TrackedHeap& G() {
+    static host::memory::TrackedHeap* h = new host::memory::TrackedHeap;  // blocks may be freed at exit
     return *h;
 }
 
-bool SizeOf(void* block, size_t* size) {
-    std::lock_guard<std::mutex> g(G().lock);
-    auto it = G().live.find(block);
-    if (it == G().live.end()) return false;
-    *size = it->second;
-    return true;
-}
+bool SizeOf(void* block, size_t* size) { return G().SizeOf(block, size); }
 
 }  // namespace
 
@@ -36,14 +21,8 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const size_t n = bytes ? bytes : 1;
-    void* p = (flags & GMEM_ZEROINIT) ? std::calloc(1, n) : std::malloc(n);
-    if (!p) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    std::lock_guard<std::mutex> g(G().lock);
-    G().live[p] = bytes;
+    void* p = G().Allocate(bytes, (flags & GMEM_ZEROINIT) != 0);
+    if (!p) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return p;
 }
 
@@ -64,22 +43,8 @@ HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    void* p = block;
-    if (bytes > old) {
-        p = std::malloc(bytes);
-        if (!p) {
-            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-            return nullptr;
-        }
-        std::memcpy(p, block, old);
-        if (flags & GMEM_ZEROINIT) std::memset(static_cast<char*>(p) + old, 0, bytes - old);
-    }
-    std::lock_guard<std::mutex> g(G().lock);
-    if (p != block) {
-        G().live.erase(block);
-        std::free(block);
-    }
-    G().live[p] = bytes;
+    void* p = G().Resize(block, bytes, (flags & GMEM_ZEROINIT) != 0);
+    if (!p) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return p;
 }
 
@@ -117,14 +82,10 @@ BOOL GlobalUnlock(HGLOBAL block) {
 HGLOBAL GlobalFree(HGLOBAL block) {
     if (host::EnterCall("GlobalFree")) return block;
     if (!block) return nullptr;
-    {
-        std::lock_guard<std::mutex> g(G().lock);
-        if (!G().live.erase(block)) {
-            SetLastError(ERROR_INVALID_HANDLE);
-            return block;
-        }
+    if (!G().Free(block)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return block;
     }
-    std::free(block);
     return nullptr;
 }
 
@@ -132,8 +93,7 @@ namespace host {
 namespace memory {
 
 size_t LiveGlobalBlocks() {
-    std::lock_guard<std::mutex> g(G().lock);
-    return G().live.size();
+    return G().LiveBlocks();
 }
 
 }  // namespace memory

@@ -1,21 +1,13 @@
 #include "LocalMemory.h"
 
-#include <cstdlib>
-#include <mutex>
-#include <unordered_set>
-
 #include "LastError.h"
 #include "SimMachine.h"
+#include "TrackedHeap.h"
 
 namespace {
 
-struct Heap {
-    std::mutex lock;
-    std::unordered_set<void*> live;
-};
-
-Heap& L() {
-    static Heap* h = new Heap;
+host::memory::TrackedHeap& L() {
+    static host::memory::TrackedHeap* h = new host::memory::TrackedHeap;  // blocks may be freed at exit
     return *h;
 }
 
@@ -27,28 +19,18 @@ HLOCAL LocalAlloc(UINT flags, SIZE_T bytes) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    size_t n = bytes ? bytes : 1;
-    void* p = (flags & LMEM_ZEROINIT) ? std::calloc(1, n) : std::malloc(n);
-    if (!p) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    std::lock_guard<std::mutex> g(L().lock);
-    L().live.insert(p);
+    void* p = L().Allocate(bytes, (flags & LMEM_ZEROINIT) != 0);
+    if (!p) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return p;
 }
 
 HLOCAL LocalFree(HLOCAL block) {
     if (host::EnterCall("LocalFree")) return block;
     if (!block) return nullptr;
-    {
-        std::lock_guard<std::mutex> g(L().lock);
-        if (!L().live.erase(block)) {
-            SetLastError(ERROR_INVALID_HANDLE);
-            return block;
-        }
+    if (!L().Free(block)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return block;
     }
-    std::free(block);
     return nullptr;
 }
 
@@ -56,8 +38,7 @@ namespace host {
 namespace memory {
 
 size_t LiveLocalBlocks() {
-    std::lock_guard<std::mutex> g(L().lock);
-    return L().live.size();
+    return L().LiveBlocks();
 }
 
 }  // namespace memory
