@@ -28,7 +28,7 @@ DefaultConfigurationHook GetDefaultConfigurationHook();
 
 // The constraint handler that the store's transactions and bulk changes
 // consult: the process-wide printer specification's, unless a handler has
-// been put in its place (null gives the specification's back). The
+// been put in its place (null gives the printer specification's back). The
 // replacement serves checks that need verdicts the renderer's handler never
 // gives.
 INewConstraintHandler* StoreConstraintHandler();

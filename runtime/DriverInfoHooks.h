@@ -2,7 +2,7 @@
 // thread's printer specification (folder names), the process-wide printer
 // specs (the driver kind) and the thread's settings store (the template path
 // read from printer data). The library's static objects register them at
-// load; a hook left null gives the specification's fixed value, and the
+// load; a hook left null gives the printer specification's fixed value, and the
 // store is then not consulted.
 #pragma once
 

@@ -389,7 +389,7 @@ TEST_F(DriverInfoTest, RenderersTemplateFolderIsMadeOnceAndKept) {
 
 TEST_F(DriverInfoTest, OlderRendererFolderIsAnsweredOnlyWhenItExists) {
     CSpoolerInfo info;
-    // The specification names no older folder.
+    // The printer specification names no older folder.
     EXPECT_EQ(info.GetOldUserTemplatePath(), u"");
     EXPECT_TRUE(m_log.Has(t::kGetOldUserTemplatePath, u"Path: "));
 
