@@ -7,8 +7,8 @@
 #include "ComponentCounts.h"
 #include "DataModel.h"
 #include "DataStorage.h"
-#include "DataStorageSlot.h"
 #include "DataStorageConfigurator.h"
+#include "DataStorageSlot.h"
 #include "DebugInfo.h"
 #include "DriverInfo.h"
 #include "DriverInfoHooks.h"
@@ -18,9 +18,9 @@
 #include "ModuleHandle.h"
 #include "PaperTables.h"
 #include "PrinterDataImporter.h"
-#include "PublicAndMSDevmodeIO.h"
-#include "PrinterTypes.h"
 #include "PrinterDriverSpecs.h"
+#include "PrinterTypes.h"
+#include "PublicAndMSDevmodeIO.h"
 #include "RenderDllMain.h"
 #include "StandardTCPIPPort.h"
 #include "ThreadGlobals.h"
@@ -32,8 +32,8 @@ namespace {
 
 void AnchorOfThisLibrary() {}
 
-// Takes the loader's handle of this library before the logger reads its own
-// file name, and wires the per-thread sets to the persistence members.
+// What driver information needs of the printer specification and the store,
+// which sit above it.
 CString TemplateDirectoryName() { return GetThreadSpec()->GetPrinterTemplateDirectoryName(); }
 CString CadreTemplateDirectoryName() { return GetThreadSpec()->GetPrinterCadreTemplateDirectoryName(); }
 CString OldCadreTemplateDirectoryName() { return GetThreadSpec()->GetOldPrinterCadreTemplateDirectoryName(); }
@@ -48,6 +48,9 @@ bool StoredTemplatePath(CString& path) {
     return true;
 }
 
+// Before every other object: wires the layers together through their
+// registrations (none of which logs) and takes the loader's handle of this
+// library, which the logger reads its own file name from.
 struct ModuleHandleRow {
     ModuleHandleRow() {
         RegisterThreadPersistenceMembers();
