@@ -2,6 +2,7 @@
 
 #include "PSInjectImageShift.h"
 #include "PSInjectIrp.h"
+#include "PSInjectPageProgrammer.h"
 #include "PSInjectPagesPerSheet.h"
 #include "PSInjectResolution.h"
 #include "PSInjectWatermark.h"
@@ -9,18 +10,20 @@
 
 namespace {
 
-// In list order: pages per sheet, resolution, irp, watermark, image shift.
-// The tab caption injector and the page programmer, which take positions 2
-// and 3 between pages per sheet and resolution, are not part of this build
-// yet; without the page programmer the image shift injector cannot tell the
-// side of a page and treats it as undetermined.
+// In list order: pages per sheet, page programmer, resolution, irp,
+// watermark, image shift. The tab caption injector, which takes position 2
+// between pages per sheet and the page programmer, is not part of this build
+// yet, so the page programmer runs without captions; the image shift
+// injector asks the page programmer for the side of a page.
 std::vector<IInsertPDL*> MakeInjectors() {
     std::vector<IInsertPDL*> list;
     list.push_back(new PSInjectPagesPerSheet);
+    auto* pageProgrammer = new PSInjectPageProgrammerv2(nullptr);
+    list.push_back(pageProgrammer);
     list.push_back(new PSInjectResolution);
     list.push_back(new PSInjectIrp);
     list.push_back(new PSInjectWatermark);
-    list.push_back(new PSInjectImageShift(nullptr));
+    list.push_back(new PSInjectImageShift(pageProgrammer));
     return list;
 }
 
