@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Developer tool: compares the driver's paper rows (printerspec/PaperTableRows.inc)
+"""Developer tool: compares the driver's paper rows (printer/PaperTableRows.inc)
 with the description they were transcribed from.
 
     python3 scripts/check_paper_table.py DESCRIPTION.md [ROWS.inc]
 
 DESCRIPTION.md is the design text that holds the paper-code list, the named
 paper-size table and the paper-name codes; it is read only from the path given.
-ROWS.inc defaults to printerspec/PaperTableRows.inc beside this script's folder.
+ROWS.inc defaults to printer/PaperTableRows.inc beside this script's folder.
 Prints every difference and exits 1 when there is one, 0 when all rows agree.
 Not run by CI: the description is not part of the repository.
 """
@@ -154,7 +154,7 @@ def main(argv):
         fail_usage()
     description = argv[1]
     rows_file = argv[2] if len(argv) == 3 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "printerspec", "PaperTableRows.inc")
+        os.path.dirname(os.path.abspath(__file__)), "..", "printer", "PaperTableRows.inc")
     lines = read_description(description)
     codes, named, name_codes = read_rows_file(rows_file)
 
