@@ -7,7 +7,7 @@
 #include "DataStorageSlot.h"
 #include "DataStorageTexts.h"
 #include "Log.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "PrinterDriverSpecs.h"
 #include "ThreadGlobals.h"
 

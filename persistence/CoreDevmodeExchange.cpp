@@ -3,7 +3,7 @@
 #include "DriverKit.h"
 #include "AllValueTypes.h"
 #include "Log.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "PublicAndMSDevmodeIO.h"
 #include "PublicDevmodeSteps.h"
 #include "PublicDevmodeTexts.h"

@@ -6,7 +6,7 @@
 #include "LibraryExports.h"
 #include "Log.h"
 #include "PluginTexts.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "RendererClassFactory.h"
 
 namespace t = plugintext;

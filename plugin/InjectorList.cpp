@@ -6,7 +6,7 @@
 #include "PSInjectPagesPerSheet.h"
 #include "PSInjectResolution.h"
 #include "PSInjectWatermark.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Log.h"
 #include "OemPdev.h"
 #include "PluginTexts.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "PrivateDevmodeLayout.h"
 #include "ThreadGlobals.h"
 

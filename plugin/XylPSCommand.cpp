@@ -18,7 +18,7 @@
 #include "OutputFile.h"
 #include "PageProgramUse.h"
 #include "PluginTexts.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "PublicDevmodeLoad.h"
 #include "ThreadGlobals.h"
 #include "Ticket.h"

@@ -2,7 +2,7 @@
 // library whose destruction frees the sets of every thread.
 #pragma once
 
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "ThreadSlot.h"
 
 class CGlobals2Slot {

@@ -12,7 +12,7 @@
 #include "Log.h"
 #include "MeasurementSystem.h"
 #include "PrinterConfigurationServices.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "PrinterDriverSpecs.h"
 #include "SystemCapabilities.h"
 #include "ValueTypeShapes.h"

@@ -21,7 +21,7 @@
 #include "LogCapture.h"
 #include "MeasureUnit.h"
 #include "PaperTables.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "PrinterDriverSpecs.h"
 #include "PublicAndMSDevmodeIO.h"
 #include "PublicDevmodeExchange.h"

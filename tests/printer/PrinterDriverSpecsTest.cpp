@@ -6,7 +6,7 @@
 
 #include "LogCapture.h"
 #include "PrinterDriverSpecs.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "RendererCapabilities.h"
 #include "SimMachine.h"
 #include "Spooler.h"

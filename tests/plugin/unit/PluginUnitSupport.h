@@ -28,7 +28,7 @@
 #include "OemPdev.h"
 #include "OutputFile.h"
 #include "PrintExecution.h"
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "PublicDevmodeExchange.h"
 #include "SimMachine.h"
 #include "Spooler.h"

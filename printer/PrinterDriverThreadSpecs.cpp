@@ -1,4 +1,4 @@
-#include "PrinterDriverSpecification.h"
+#include "PrinterDriverThreadSpecs.h"
 
 #include <atomic>
 #include <new>
