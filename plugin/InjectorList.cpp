@@ -10,17 +10,22 @@
 
 namespace {
 
-// In list order: pages per sheet, page programmer, resolution, irp,
+// In list order: pages per sheet, resolution, page programmer, irp,
 // watermark, image shift. The tab caption injector, which takes position 2
 // between pages per sheet and the page programmer, is not part of this build
 // yet, so the page programmer runs without captions; the image shift
 // injector asks the page programmer for the side of a page.
+//
+// The resolution injector runs before the page programmer: both write only
+// at the end of the setup, where the page programmer turns `setpagedevice`
+// into `pop` for the rest of the job's setup and page setups, so a
+// resolution request written after its lines would be thrown away.
 std::vector<IInsertPDL*> MakeInjectors() {
     std::vector<IInsertPDL*> list;
     list.push_back(new PSInjectPagesPerSheet);
+    list.push_back(new PSInjectResolution);
     auto* pageProgrammer = new PSInjectPageProgrammerv2(nullptr);
     list.push_back(pageProgrammer);
-    list.push_back(new PSInjectResolution);
     list.push_back(new PSInjectIrp);
     list.push_back(new PSInjectWatermark);
     list.push_back(new PSInjectImageShift(pageProgrammer));

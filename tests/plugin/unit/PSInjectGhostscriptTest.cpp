@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -15,12 +16,14 @@
 #include "../../../driverhost/CorePostScriptTexts.h"
 // The host's registry; persistence has a header of the same name.
 #include "../../../platform/Registry.h"
+#include "InjectorList.h"
 #include "InjectorTestSupport.h"
 #include "PSInjectImageShift.h"
 #include "PSInjectIrp.h"
 #include "PSInjectPagesPerSheet.h"
 #include "PSInjectResolution.h"
 #include "PSInjectWatermark.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "Spooler.h"
 #include "ThreadGlobals.h"
 
@@ -82,15 +85,23 @@ protected:
         InjectorTest::TearDown();
     }
 
+    using Inject = std::function<void(COutputFile&, DWORD, int)>;
+
     // The injectors' text at one point, in list order.
     void At(COutputFile& out, DWORD index, int page) {
+        if (m_inject) {
+            m_inject(out, index, page);
+            return;
+        }
         for (auto& injector : m_injectors) injector->InjectPostscript(index, &out, page);
     }
     static void Core(COutputFile& out, const char* text) { out.Write(CString(text)); }
 
     // A two-page document with the injectors' text at its points; at the end
-    // it prints the operand count and the hardware resolution.
-    GsResult PrintDocument() {
+    // it prints the operand count and the hardware resolution. The core's
+    // page setup asks for a resolution of its own when `corePageResolution`
+    // is set.
+    GsResult PrintDocument(const char* corePageResolution = nullptr) {
         COutputFile out(COutputFile::KIND_WITHOUT_TICKET);
         Core(out, pstext::kHeader);
         Core(out, pstext::kEndComments);
@@ -107,6 +118,7 @@ protected:
             Core(out, page == 1 ? "1 1\r\n" : "2 2\r\n");
             Core(out, pstext::kBeginPageSetup);
             At(out, PSINJECT_BEGINPAGESETUP, page);
+            if (corePageResolution) Core(out, corePageResolution);
             At(out, PSINJECT_ENDPAGESETUP, page);
             Core(out, pstext::kEndPageSetup);
             Core(out, pstext::kBodyStart);
@@ -125,6 +137,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<IInsertPDL>> m_injectors;
+    Inject m_inject;  // when set, in place of m_injectors
     std::u16string m_text;
     HANDLE m_h = nullptr;
 };
@@ -174,6 +187,62 @@ TEST_F(PSInjectGhostscriptTest, EveryFragmentRunsAtItsPoint) {
             EXPECT_NE(std::string::npos, result.output.find(c.hwResolution)) << result.output;
         }
     }
+}
+
+// A page-programmed job with the plug-in's own injector list: the page
+// programmer takes `setpagedevice` over at the end of the setup, yet the
+// resolution the job asks for is the one in force when the job ends, and the
+// core's own request during a page setup is still kept from taking effect.
+TEST_F(PSInjectGhostscriptTest, PageProgrammedJobEndsAtItsResolution) {
+    if (!HaveGhostscript()) GTEST_SKIP() << "Ghostscript is not installed";
+    RegisterInjectors();
+    CPrinterDriverSpecification spec;
+    spec.CreateInjectors();
+    ASSERT_FALSE(spec.Injectors().empty());
+    m_inject = [&](COutputFile& out, DWORD index, int page) { spec.InjectAll(index, &out, page); };
+
+    CDataTypeMediaCollection collection;
+    collection.m_mapMedia[6] = MediaEntry();
+    DataStorage::GetInstance(0)->SetData(CHANGEMODE_RENDERSTATE, ItemId::MediaCollection, collection);
+    Change<CDataTypeEnablePageProgrammer>([](CDataTypeEnablePageProgrammer& e) { e.m_iEnablePageProgrammer = 1; });
+    Change<CDataTypePageProgrammer>([](CDataTypePageProgrammer& program) {
+        for (auto& r : program.m_sPageProgram.aPageProgramStepData) r.sRangeMin = r.sRangeMax = 0;
+        auto& first = program.m_sPageProgram.aPageProgramStepData[0];
+        auto& rest = program.m_sPageProgram.aPageProgramStepData[1];
+        first.sRangeMin = first.sRangeMax = 1;
+        rest.sRangeMin = 2;
+        rest.sRangeMax = -1;
+        first.iMediaTypeID = rest.iMediaTypeID = 6;
+        first.eProcess = rest.eProcess = 0;  // Simplex
+    });
+
+    struct Case {
+        uint32_t resolution;
+        const char* hwResolution;
+    } const cases[] = {{2, "[600 600]\n"}, {3, "[600 1200]\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hwResolution);
+        Change<CDataTypeResolution>([&](CDataTypeResolution& v) {
+            v.m_eResolution = c.resolution;
+            v.m_iReserved = 2;
+        });
+        const GsResult result = PrintDocument("<< /HWResolution [300 300] >> setpagedevice\r\n");
+        EXPECT_EQ(0, result.status) << result.output;
+        EXPECT_EQ(std::string::npos, result.output.find("Error")) << result.output;
+        EXPECT_NE(std::string::npos, result.output.find("stack 0\n")) << result.output;
+        EXPECT_NE(std::string::npos, result.output.find(c.hwResolution)) << result.output;
+
+        // The page programmer's own lines are all there as they are.
+        for (const char16_t* part :
+             {u"/old_setpagedevice /setpagedevice load def\r\n/setmedia systemdict /setpagedevice get def\r\n"
+              u"userdict /setpagedevice systemdict /pop get put\r\n/new_setpagedevice /setpagedevice load def\r\n",
+              u"%%Disable setpagedevice\r\n/setpagedevice /new_setpagedevice load def\r\n",
+              u"%%Enable setpagedevice\r\n/setpagedevice /old_setpagedevice load def\r\n",
+              u"%%BeginFeature: *Media settings\r\n<< /Staple 0 >> setmedia\r\n%%EndFeature\r\n"})
+            EXPECT_NE(std::u16string::npos, m_text.find(part)) << CString(part).GetLength();
+    }
+    m_inject = nullptr;
+    SetInjectorFactory(nullptr);
 }
 
 }  // namespace
