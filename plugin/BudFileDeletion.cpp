@@ -62,8 +62,8 @@ bool BudPathOf(const std::u16string& descriptionPath, std::u16string& budPath) {
         return false;
     const std::u16string stem = path.substr(0, path.size() - extension.size());
     if (stem.empty() || IsSeparator(stem.back()) || stem.back() == u'.') return false;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    // The description file itself need not exist any more: its cache goes
+    // either way.
     budPath = stem + t::kBud;
     return true;
 }

@@ -1,8 +1,9 @@
 // Deletion of the driver core's precompiled printer-description cache: for
 // a description file "X.PPD" or "X.GPD" the cache is "X.BUD" in the same
 // folder. The path comes from a command line, so it is taken only when it is
-// the full path of an existing description file; only its final extension
-// is replaced, and nothing but that one cache file is ever deleted.
+// a full path ending in ".PPD" or ".GPD" (the description file itself may be
+// gone already); only its final extension is replaced, and nothing but that
+// one cache file is ever deleted.
 #pragma once
 
 #include <string>
@@ -14,8 +15,9 @@ using DeleteWait = void (*)(DWORD milliseconds);
 
 // The cache path of a description file path; false (and `budPath` empty)
 // when the path is refused: not a full path, wildcards or characters no
-// file name has, no name before a final ".PPD" or ".GPD" (exact case), or no
-// such file. One pair of enclosing quotes is taken off first.
+// file name has, or no name before a final ".PPD" or ".GPD" (exact case).
+// Whether the description file exists does not matter. One pair of
+// enclosing quotes is taken off first.
 bool BudPathOf(const std::u16string& descriptionPath, std::u16string& budPath);
 
 // Deletes the file, trying again a second later while it is busy, at most

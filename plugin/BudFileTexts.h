@@ -10,7 +10,7 @@ inline constexpr const char16_t* kDeleted = u"Deleted the .BUD file!";
 inline constexpr const char16_t* kFailed = u"Failed to delete the .BUD file!";
 inline constexpr const char16_t* kError = u"Error: %s";
 inline constexpr const char16_t* kRefused =
-    u"Refused: '%s' does not name an existing .PPD or .GPD file by its full path";
+    u"Refused: '%s' is not the full path of a .PPD or .GPD file";
 
 // The extensions: the description files and their cache.
 inline constexpr const char16_t* kPpd = u".PPD";

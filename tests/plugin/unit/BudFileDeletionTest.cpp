@@ -36,14 +36,13 @@ protected:
     static bool Exists(const std::u16string& path) { return std::filesystem::exists(Host(path)); }
 };
 
-TEST_F(BudFile, OnlyTheCacheBesideAnExistingDescriptionIsNamed) {
+TEST_F(BudFile, OnlyTheCacheBesideTheDescriptionIsNamed) {
     Make(u"C:\\drivers\\A.PPD");
     Make(u"C:\\drivers\\B.GPD");
     Make(u"C:\\drivers\\c.ppd");
     Make(u"C:\\drv.PPD\\D.PPD");
     Make(u"C:\\drivers\\My Printer.PPD");
     Make(u"C:\\drivers\\E.TXT");
-    std::filesystem::create_directories(Host(u"C:\\drivers\\F.PPD"));
     struct Case {
         const char16_t* path;
         const char16_t* bud;  // null: refused
@@ -55,8 +54,9 @@ TEST_F(BudFile, OnlyTheCacheBesideAnExistingDescriptionIsNamed) {
         {u"\"C:\\drivers\\My Printer.PPD\"", u"C:\\drivers\\My Printer.BUD"},
         {u"C:\\drivers\\c.ppd", nullptr},        // the extension is matched exactly
         {u"C:\\drivers\\E.TXT", nullptr},
-        {u"C:\\drivers\\Missing.PPD", nullptr},  // no such description
-        {u"C:\\drivers\\F.PPD", nullptr},        // a folder
+        // The description itself need not be there.
+        {u"C:\\drivers\\Missing.PPD", u"C:\\drivers\\Missing.BUD"},
+        {u"C:\\gone\\Old.GPD", u"C:\\gone\\Old.BUD"},
         {u"C:\\drivers\\*.PPD", nullptr},
         {u"C:\\drivers\\A?.PPD", nullptr},
         {u"drivers\\A.PPD", nullptr},            // not a full path
@@ -85,6 +85,17 @@ TEST_F(BudFile, DeletesTheCacheAndNothingElse) {
     }
     EXPECT_EQ(0, g_waits);
 
+    // The description already removed: its cache goes all the same.
+    for (const char16_t* description : {u"C:\\gone\\B.PPD", u"C:\\gone\\B.GPD"}) {
+        Make(u"C:\\gone\\B.BUD");
+        ASSERT_FALSE(Exists(description));
+        LogCapture log;
+        EXPECT_TRUE(DeleteBudFile(description, &CountWait));
+        EXPECT_FALSE(Exists(u"C:\\gone\\B.BUD"));
+        EXPECT_TRUE(log.Has(u"DllDeleteBudFile", u"Deleted the .BUD file!"));
+        EXPECT_FALSE(log.Has(u"DllDeleteBudFile", u"Failed to delete the .BUD file!"));
+    }
+
     // Refused: logged, nothing deleted.
     Make(u"C:\\drivers\\a.ppd");
     Make(u"C:\\drivers\\a.BUD");
@@ -92,7 +103,7 @@ TEST_F(BudFile, DeletesTheCacheAndNothingElse) {
     LogCapture log;
     EXPECT_FALSE(DeleteBudFile(u"C:\\drivers\\a.ppd", &CountWait));
     EXPECT_TRUE(Exists(u"C:\\drivers\\a.BUD"));
-    EXPECT_TRUE(log.Has(u"DllDeleteBudFile", u"does not name an existing .PPD or .GPD file"));
+    EXPECT_TRUE(log.Has(u"DllDeleteBudFile", u"Refused: 'C:\\drivers\\a.ppd'"));
     EXPECT_TRUE(log.Has(u"DllDeleteBudFile", u"Failed to delete the .BUD file!"));
     EXPECT_EQ(0, host::CallCount("DeleteFileW"));
 }
