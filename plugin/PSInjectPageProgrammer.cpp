@@ -150,7 +150,7 @@ void PSInjectPageProgrammerv2::EnsureTotalPages() {
     if (m_iTotalPagesOfDocument == 0) {
         int total = 0;
         if (!GetThreadGlobals()->m_SpoolerInfo.GetJobInfo(JOBINFO_TOTALPAGES, total) || total <= 0) {
-            Log(LOG_WARN, 0, t::kInject, t::kTotalFails);
+            Log(LOG_INFO, 0, t::kInject, t::kTotalFails);
             m_iTotalPagesOfDocument = 0;
         } else {
             m_iTotalPagesOfDocument = total;

@@ -223,14 +223,16 @@ TEST_F(PSInjectPageProgrammerTest, MediaUseCountsGrowPerSheetAndResetAtTrailer) 
     EXPECT_EQ(UseCount(110), 1u);
 }
 
-TEST_F(PSInjectPageProgrammerTest, UnknownTotalPagesWarnsEachPageAndPlacesNoBackCover) {
+TEST_F(PSInjectPageProgrammerTest, UnknownTotalPagesIsLoggedEachPageAndPlacesNoBackCover) {
     SetProgram({{1, -1, 0, 0}, {-1, -1, 2, 0}});  // no job in the spooler
     PSInjectPageProgrammerv2 pp(nullptr);
     RunJob(pp, 3);
-    EXPECT_EQ(m_log.Count(t::kInject, t::kTotalFails), 3);
+    const std::u16string fails =
+        u"GetJobInfo FAILS for totalpages. m_iTotalPagesOfDocument could not be determined!";
+    EXPECT_EQ(m_log.Count(u"PSInjectPageProgrammerv2::InjectPostscript", fails.c_str()), 3);
     for (const auto& e : m_log.Entries())
-        if (e.message.Str() == t::kTotalFails) {
-            EXPECT_EQ(e.level, LOG_WARN);
+        if (e.message.Str() == fails) {
+            EXPECT_EQ(e.level, LOG_INFO);
         }
     EXPECT_EQ(m_log.Count(t::kInject, u"Inject the BACK COVER"), 0);
     EXPECT_TRUE(m_log.Has(t::kInject, u"(1) Inject PS for 'Page number': 3, iCurSelStep: 0"));
