@@ -55,6 +55,10 @@ bool CDevMode::ConstructPrivateDevmode(void* blockOut, int defaults) {
         failedRecord = io.GetFailedRecord();
         std::memset(&block[kRecordsOffset], kFiller, kRecordsCapacity);
         zresult = CompressBuffer(&block[kRecordsOffset], kRecordsCapacity, records.data(), records.size(), compressed);
+        // A failed level-1 attempt fills the whole area; behind the stream
+        // that fits, only filler may stay.
+        if (zresult == Z_OK && compressed < kRecordsCapacity)
+            std::memset(&block[kRecordsOffset + compressed], kFiller, kRecordsCapacity - compressed);
     }
     WriteU32(&block[kChecksumOffset], BlockChecksum(block.data()));
 

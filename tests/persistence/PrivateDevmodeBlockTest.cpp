@@ -207,6 +207,61 @@ TEST_F(PrivateDevmodeTest, RecordSetThatDoesNotFitIsNotWritten) {
     EXPECT_TRUE(DevMode().ConstructPrivateDevmode(block.data(), 1));
 }
 
+// Noise captions whose record set needs level 9: the area behind the level-9
+// stream is filler again, whatever the failed level-1 attempt left there.
+TEST_F(PrivateDevmodeTest, LevelNineStreamIsFollowedByFillerOnly) {
+    auto setNoise = [](int characters) {
+        auto captions = Current<CDataTypeTabCaption>();
+        uint32_t seed = 12345;
+        int left = characters;
+        for (auto& caption : captions->m_astrCaptions) {
+            std::u16string text;
+            for (int k = 0; k < 82 && left > 0; ++k, --left) {
+                seed = seed * 1103515245u + 12345u;
+                text.push_back(static_cast<char16_t>(0x4E00 + (seed >> 16) % 0x5000));
+            }
+            caption.Set(text);
+        }
+        captions->m_iCaptions = 125;
+        ASSERT_TRUE(Store().SetData(CHANGEMODE_RENDERSTATE, ItemId::TabCaption, *captions));
+    };
+    auto recordSet = [] {
+        Bytes records(kRecordSet, 0x30);
+        CPrivateDevmodeIO io(records.data());
+        EXPECT_TRUE(io.Export());
+        return records;
+    };
+    auto fitsAt = [](const Bytes& records, int level) {
+        Bytes area(5776);
+        uLongf length = area.size();
+        return compress2(area.data(), &length, records.data(), records.size(), level) == Z_OK;
+    };
+    // The least noise that level 1 no longer fits.
+    int low = 0, high = 125 * 82;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        setNoise(mid);
+        if (fitsAt(recordSet(), 1))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    setNoise(low);
+    const Bytes records = recordSet();
+    ASSERT_FALSE(fitsAt(records, 1));
+    ASSERT_TRUE(fitsAt(records, 9));
+
+    const Bytes block = Block();
+    std::size_t streamLength = 0;
+    EXPECT_EQ(Inflate(block, &streamLength), records);
+    ASSERT_LT(streamLength, 5776u);
+    std::size_t notFiller = 0;
+    for (std::size_t i = 20 + streamLength; i < 5796; ++i) notFiller += block[i] != 0x30 ? 1 : 0;
+    EXPECT_EQ(0u, notFiller) << "of " << 5776 - streamLength << " bytes behind the stream";
+    EXPECT_EQ(Pack(records), block);
+    EXPECT_TRUE(DevMode().TryInitDriverWithPrivateDevmode(block.data()));
+}
+
 TEST_F(PrivateDevmodeTest, WriterAndReaderLogTheirSteps) {
     LogCapture cap;
     EXPECT_FALSE(DevMode().ConstructPrivateDevmode(nullptr, 0));
