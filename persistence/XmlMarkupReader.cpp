@@ -6,15 +6,21 @@
 #include <libxml/tree.h>
 
 #include "Files.h"
+#include "Log.h"
 #include "TextEncoding.h"
 #include "XmlMarkup.h"
 #include "XmlMarkupSupport.h"
 #include "XmlMarkupTexts.h"
 
 namespace t = xmlmarkuptext;
-using xmlmarkup::ReportFailure;
 
 namespace {
+
+// A reading failure goes to the log: the library lives in the spooler and
+// in applications, whose standard output is nobody's to write on.
+void ReportFailure(const std::string& line) {
+    Log(LOG_WARN, 0, t::kReaderLabel, u"%s", CString(Utf8ToUtf16(line)));
+}
 
 // libxml2's own messages go nowhere (the failure line carries the reason),
 // and a document never makes the parser reach out to the network.

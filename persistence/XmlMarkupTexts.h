@@ -1,5 +1,6 @@
-// Fixed texts of the XML writer and reader: the failure lines it prints on
-// the process's standard output and the comment that marks a lost attribute.
+// Fixed texts of the XML writer and reader: the writer's failure lines on
+// the process's standard output, the reader's failure lines in the log, and
+// the comment that marks a lost attribute.
 #pragma once
 
 namespace xmlmarkuptext {
@@ -30,7 +31,9 @@ inline constexpr const char* kErrEndElem = "XMLMarkup :: Error at EndElem";
 // followed by the attribute's name.
 inline constexpr const char16_t* kAttributeNotInserted = u"Error: attribute not inserted: ";
 
-// Reader failures (each followed by the reason where one is known).
+// Reader failures (each followed by the reason where one is known), logged
+// as warnings under this label.
+inline constexpr const char16_t* kReaderLabel = u"XMLMarkup";
 inline constexpr const char* kErrLoadRead = "XMLMarkup :: Error at Load - could not read the file";
 inline constexpr const char* kErrLoadParse = "XMLMarkup :: Error at Load - document not parsed";
 inline constexpr const char* kErrSetDocParse = "XMLMarkup :: Error at SetDoc - document not parsed";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "TextEncoding.h"
 #include "XmlMarkup.h"
 #include "XmlTestSupport.h"
@@ -24,6 +25,22 @@ const char16_t* const kCatalog =
     u"  </item>\n"
     u"  <xyl:ext>e</xyl:ext>\n"
     u"</catalog>\n";
+
+// The reader's one failure line: a warning under the class's label, in
+// UTF-8.
+std::string OnlyFailureLine(const LogCapture& log) {
+    const auto entries = log.Entries();
+    std::string line;
+    int found = 0;
+    for (const auto& e : entries) {
+        if (!(e.label == u"XMLMarkup")) continue;
+        ++found;
+        EXPECT_EQ(LOG_WARN, e.level);
+        line = Utf16ToUtf8(e.message.Str());
+    }
+    EXPECT_EQ(1, found);
+    return line;
+}
 
 enum class Op { FindElem, FindChildElem, IntoElem, OutOfElem, ResetPos, GetData, GetAttrib };
 
@@ -142,12 +159,14 @@ TEST_F(XmlMarkupReader, BadFilesFailWithOneLine) {
         PutBytes(u"bad.xml", c.bytes);
         XMLMarkup x;
         ASSERT_TRUE(x.SetDoc(u"<held/>"));
+        LogCapture log;
         testing::internal::CaptureStdout();
         EXPECT_FALSE(x.Load(u"C:\\profiles\\bad.xml"));
-        const std::string line = testing::internal::GetCapturedStdout();
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        const std::string line = OnlyFailureLine(log);
         EXPECT_EQ(line.rfind("XMLMarkup :: Error at Load - document not parsed", 0), 0u) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
-        EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         EXPECT_FALSE(x.ResetPos());
     }
 }
@@ -155,16 +174,22 @@ TEST_F(XmlMarkupReader, BadFilesFailWithOneLine) {
 TEST_F(XmlMarkupReader, MissingFileAndBadTextFail) {
     XMLMarkup x;
     ASSERT_TRUE(x.SetDoc(u"<held/>"));
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(x.Load(u"C:\\profiles\\missing.xml"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "XMLMarkup :: Error at Load - could not read the file: C:\\profiles\\missing.xml\n");
-    EXPECT_FALSE(x.ResetPos());
+    {
+        LogCapture log;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(x.Load(u"C:\\profiles\\missing.xml"));
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_EQ("XMLMarkup :: Error at Load - could not read the file: C:\\profiles\\missing.xml",
+                  OnlyFailureLine(log));
+        EXPECT_FALSE(x.ResetPos());
+    }
 
     ASSERT_TRUE(x.SetDoc(u"<held/>"));
+    LogCapture log;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(x.SetDoc(u"<a>"));
-    const std::string line = testing::internal::GetCapturedStdout();
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    const std::string line = OnlyFailureLine(log);
     EXPECT_EQ(line.rfind("XMLMarkup :: Error at SetDoc - document not parsed: line 1: ", 0), 0u) << line;
     EXPECT_FALSE(x.ResetPos());
 }
@@ -203,13 +228,19 @@ TEST_F(XmlMarkupReader, SaveAndLoadRoundTrip) {
     EXPECT_EQ(GetBytes(u"catalog.xml"), a);
 
     XMLMarkup empty;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(empty.Save(u"C:\\profiles\\nothing.xml"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "XMLMarkup :: Error at Save - could not write the file: C:\\profiles\\nothing.xml\n");
+    {
+        LogCapture log;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(empty.Save(u"C:\\profiles\\nothing.xml"));
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_EQ("XMLMarkup :: Error at Save - could not write the file: C:\\profiles\\nothing.xml",
+                  OnlyFailureLine(log));
+    }
+    LogCapture log;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(x.Save(u"C:\\no such folder\\catalog.xml"));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Error at Save"), std::string::npos);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_NE(OnlyFailureLine(log).find("Error at Save"), std::string::npos);
 }
 
 }  // namespace
