@@ -4,6 +4,8 @@
 // the injectors' text in one output buffer and writes the buffer into the
 // spool stream as UTF-8. Nothing but an HRESULT leaves the call: whatever
 // goes wrong inside is logged, and that injection point writes nothing.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "DataStorage.h"
@@ -64,6 +66,18 @@ void WriteBinMedia(DWORD dwIndex, const DEVMODEW* devmode, int pageNr, COutputFi
         out.Write(CString(used.m_strMediaFeature.Get()));
 }
 
+// The bytes of the plug-in's private part that the job's DEVMODE carries:
+// the part lies in the driver-extra area behind the public part and runs to
+// its end. 0 when the part is not inside that area.
+std::size_t PrivatePartSize(const DEVMODEW* devmode, const void* privatePart) {
+    if (!devmode || !privatePart) return 0;
+    const auto begin = reinterpret_cast<std::uintptr_t>(devmode);
+    const std::uintptr_t extra = begin + devmode->dmSize;
+    const std::uintptr_t end = extra + devmode->dmDriverExtra;
+    const auto part = reinterpret_cast<std::uintptr_t>(privatePart);
+    return part >= extra && part < end ? static_cast<std::size_t>(end - part) : 0;
+}
+
 // Takes one job text field from the spooler into a name field of the record.
 void CopyJobName(CSpoolerInfo& spooler, int field, WCHAR (&target)[OEMPDEV::kNameUnits], const char16_t* copied,
                  const char16_t* failed) {
@@ -86,7 +100,9 @@ void IXylPS::LoadJobSettings(PDEVOBJ pdevobj) {
     // win; a refused private part leaves nothing half-loaded.
     Store().ResetConstraintHandlerFlag();
     LoadPublicDevmodeIntoStore(pdevobj->pPublicDM);
-    if (!globals->DevMode().TryInitDriverWithPrivateDevmode(pdevobj->pOEMDM))
+    // Read with the size the DEVMODE gives it: a short part is refused.
+    if (!globals->DevMode().TryInitDriverWithPrivateDevmode(
+            pdevobj->pOEMDM, PrivatePartSize(pdevobj->pPublicDM, pdevobj->pOEMDM)))
         Store().ResetToDefaults(CHANGEMODE_RESET, 1);
     Store().ValidatePendingChanges(CHANGEMODE_RESET, 1, true);
     Store().NotifyAllItems(CHANGEMODE_RESET);

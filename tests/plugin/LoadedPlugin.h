@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DriverKit.h"
+#include "JobDevMode.h"
 #include "LastError.h"
 #include "Module.h"
 #include "PluginInstall.h"
@@ -136,26 +137,24 @@ protected:
         ASSERT_EQ(ded.c, 1u);
         startDocHook = reinterpret_cast<PFN_DrvStartDoc>(ded.pdrvfn[0].pfn);
 
-        std::memset(&publicDm, 0, sizeof publicDm);
-        publicDm.dmSize = sizeof(DEVMODEW);
+        dm.Reset();
         publicDm.dmPaperSize = 9;
         publicDm.dmPaperLength = 2970;
         publicDm.dmPaperWidth = 2100;
         publicDm.dmDefaultSource = 7;
-        oemPart.assign(5800, 0);
         OEMDMPARAM param{};
         param.cbSize = sizeof param;
         param.hPrinter = hPrinter;
         param.pPublicDMOut = &publicDm;
-        param.pOEMDMOut = oemPart.data();
-        param.cbBufSize = static_cast<DWORD>(oemPart.size());
+        param.pOEMDMOut = dm.oemPart;
+        param.cbBufSize = static_cast<DWORD>(sizeof dm.oemPart);
         ps2->DevMode(OEMDM_DEFAULT, &param);
 
         devobj = DEVOBJ{};
         devobj.dwSize = sizeof devobj;
         devobj.hPrinter = hPrinter;
         devobj.pPublicDM = &publicDm;
-        devobj.pOEMDM = oemPart.data();
+        devobj.pOEMDM = dm.oemPart;
         DRVFN coreFns[] = {{static_cast<ULONG>(INDEX_DrvStartDoc), reinterpret_cast<PFN>(&CoreStartDoc)}};
         DRVENABLEDATA core{DDI_DRIVER_VERSION_NT5, 1, coreFns};
         PDEVOEM record = nullptr;
@@ -185,8 +184,8 @@ protected:
 
     CoreHelper helper;
     IPrintOemPS2* ps2 = nullptr;
-    DEVMODEW publicDm{};
-    std::vector<BYTE> oemPart;
+    JobDevMode dm{};
+    DEVMODEW& publicDm = dm.publicPart;
     DEVOBJ devobj{};
     SURFOBJ surface{};
 };

@@ -142,7 +142,7 @@ TEST_F(DeviceRecord, StreamStartNamesTheJobAndEveryCallRecordsThePageSize) {
     CDataTypeJobName named;
     named.m_strJobName.Set(u"Invoice run");
     ASSERT_TRUE(Store().SetData(CHANGEMODE_DIRECT, CDataTypeJobName::kItemId, named));
-    ASSERT_TRUE(GetThreadGlobals()->DevMode().ConstructPrivateDevmode(m_oemPart.data(), 0));
+    ASSERT_TRUE(GetThreadGlobals()->DevMode().ConstructPrivateDevmode(m_dm.oemPart, 0));
     Command(PSINJECT_BEGINSTREAM);
     EXPECT_EQ(u"Invoice run", Current<CDataTypeJobName>()->m_strJobName.Get());
 
@@ -155,6 +155,54 @@ TEST_F(DeviceRecord, StreamStartNamesTheJobAndEveryCallRecordsThePageSize) {
                             u"GetJobInfo FAILED for machinename. Machinename is not copied into poem_pdev"));
 }
 
+
+// The stream start reads the private part with the size the job's DEVMODE
+// gives it: a part the DEVMODE does not carry whole is refused, and the
+// store keeps its defaults.
+TEST_F(DeviceRecord, StreamStartReadsOnlyThePrivatePartTheDevmodeCarries) {
+    Enable();
+    ASSERT_TRUE(StartDoc(u"Document"));
+    CDataTypeJobName named;
+    named.m_strJobName.Set(u"Invoice run");
+    ASSERT_TRUE(Store().SetData(CHANGEMODE_DIRECT, CDataTypeJobName::kItemId, named));
+    ASSERT_TRUE(GetThreadGlobals()->DevMode().ConstructPrivateDevmode(m_dm.oemPart, 0));
+    const WORD whole = m_publicDm.dmDriverExtra;
+
+    const struct {
+        const char* what;
+        WORD driverExtra;
+        bool outside;
+        const char16_t* refusal;  // null: taken
+    } cases[] = {
+        {"carried whole", whole, false, nullptr},
+        {"one byte short", static_cast<WORD>(whole - 1), false,
+         u"private devmode of 5799 bytes is shorter than 5800 bytes"},
+        {"only the core's part", static_cast<WORD>(whole - 5800), false,
+         u"private devmode of 0 bytes is shorter than 5800 bytes"},
+        {"not inside the DEVMODE", whole, true, u"private devmode of 0 bytes is shorter than 5800 bytes"},
+    };
+    std::vector<BYTE> elsewhere(m_dm.oemPart, m_dm.oemPart + sizeof m_dm.oemPart);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_publicDm.dmDriverExtra = c.driverExtra;
+        m_devobj.pOEMDM = c.outside ? elsewhere.data() : m_dm.oemPart;
+        CDataTypeJobName other;
+        other.m_strJobName.Set(u"Stale");
+        ASSERT_TRUE(Store().SetData(CHANGEMODE_DIRECT, CDataTypeJobName::kItemId, other));
+        LogCapture log;
+        Command(PSINJECT_BEGINSTREAM);
+        if (c.refusal) {
+            EXPECT_TRUE(log.Has(u"CDevMode::TryInitDriverWithPrivateDevmode", c.refusal));
+            // Refused: the defaults, with the job named after its document.
+            EXPECT_EQ(u"Document", Current<CDataTypeJobName>()->m_strJobName.Get());
+        } else {
+            EXPECT_FALSE(log.Has(u"CDevMode::TryInitDriverWithPrivateDevmode", u"shorter than"));
+            EXPECT_EQ(u"Invoice run", Current<CDataTypeJobName>()->m_strJobName.Get());
+        }
+    }
+    m_publicDm.dmDriverExtra = whole;
+    m_devobj.pOEMDM = m_dm.oemPart;
+}
 
 TEST_F(DeviceRecord, DevModeMakesThePrinterCurrentForTheCallOnly) {
     IXylPS* object = new IXylPS();

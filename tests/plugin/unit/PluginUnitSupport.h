@@ -22,6 +22,7 @@
 #include "DriverKit.h"
 #include "Files.h"
 #include "InsertPDLBase.h"
+#include "JobDevMode.h"
 #include "LogCapture.h"
 #include "Module.h"
 #include "ModuleHandle.h"
@@ -143,17 +144,15 @@ protected:
         GetThreadGlobals()->m_SpoolerInfo.ResetPageNr();
         DataStorage::ReleaseInstance();
 
-        std::memset(&m_publicDm, 0, sizeof m_publicDm);
-        m_publicDm.dmSize = sizeof(DEVMODEW);
+        m_dm.Reset();  // a private part of zeros, refused: the store takes its defaults
         m_publicDm.dmPaperLength = 2970;
         m_publicDm.dmPaperWidth = 2100;
         m_publicDm.dmDefaultSource = 7;
-        m_oemPart.assign(5800, 0);  // refused: the store takes its defaults
         m_devobj = DEVOBJ{};
         m_devobj.dwSize = sizeof m_devobj;
         m_devobj.hPrinter = m_hPrinter;
         m_devobj.pPublicDM = &m_publicDm;
-        m_devobj.pOEMDM = m_oemPart.data();
+        m_devobj.pOEMDM = m_dm.oemPart;
     }
     void TearDown() override {
         if (m_object) {
@@ -237,8 +236,8 @@ protected:
     std::unique_ptr<CDebugInfo> m_logger;
     CoreHelper m_helper;
     IXylPS* m_object = nullptr;
-    DEVMODEW m_publicDm{};
-    std::vector<BYTE> m_oemPart;
+    JobDevMode m_dm{};
+    DEVMODEW& m_publicDm = m_dm.publicPart;
     DEVOBJ m_devobj{};
     SURFOBJ m_surface{};
 };
