@@ -66,13 +66,18 @@ bool CXMLmarkup::AddElem(LPCWSTR name, LPCWSTR data) {
         m_aElements[iNew].iNextSibling = m_aElements[iParent].iFirstChild;
         m_aElements[iParent].iFirstChild = iNew;
     } else if (IsEmptyElement(iParent)) {
-        // "<P/>" becomes "<P>" CRLF, the new element, "</P>".
-        const int iSlash = m_aElements[iParent].iEndTagOpen;
+        // "<P/>" becomes "<P>" CRLF, the new element, "</P>". The parser
+        // takes "<P//>" as empty too: every slash right before the ">" goes,
+        // or the start tag would still read as an empty element.
+        const int iLastSlash = m_aElements[iParent].iEndTagOpen;
+        int iSlash = iLastSlash;
+        while (iSlash - 1 > m_aElements[iParent].iStartTagOpen && m_strDocument[iSlash - 1] == u'/') --iSlash;
+        const int slashes = iLastSlash - iSlash + 1;
         const CString opening(t::kOpenEmptyParent);
         const CString replacement = opening + text + t::kEndTagOpen + TagName(iParent);
-        m_strDocument.Delete(iSlash, 1);
+        m_strDocument.Delete(iSlash, slashes);
         m_strDocument.Insert(iSlash, replacement);
-        ShiftPositions(iSlash + 1, replacement.GetLength() - 1, iNew);
+        ShiftPositions(iLastSlash + 1, replacement.GetLength() - slashes, iNew);
         m_aElements[iParent].iStartTagClose = iSlash;
         m_aElements[iParent].iEndTagOpen = iSlash + opening.GetLength() + text.GetLength();
         iStart = iSlash + opening.GetLength();

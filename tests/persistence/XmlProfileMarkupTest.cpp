@@ -297,6 +297,36 @@ TEST_F(XmlProfileFiles, LoadEditSaveRoundTrip) {
     EXPECT_EQ(count, 3);
 }
 
+// Every spelling of an empty parent that the parser takes keeps a child
+// added to it through a save and a load.
+TEST_F(XmlProfileFiles, ChildOfAnyEmptyParentSurvivesSaveAndLoad) {
+    const struct {
+        const char16_t* doc;
+        const char16_t* edited;
+    } cases[] = {
+        {u"<r/>", u"<r>\r\n<c>x</c>\r\n</r>"},
+        {u"<r//>", u"<r>\r\n<c>x</c>\r\n</r>"},
+        {u"<r///>", u"<r>\r\n<c>x</c>\r\n</r>"},
+        {u"<r a=\"1/\"//>", u"<r a=\"1/\">\r\n<c>x</c>\r\n</r>"},
+        {u"<r / />", u"<r / >\r\n<c>x</c>\r\n</r>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.doc));
+        CXMLmarkup fresh(c.doc);
+        // Parsing enters the root as the parent on the first search.
+        EXPECT_FALSE(fresh.FindElem(u"c"));
+        ASSERT_TRUE(fresh.AddElem(u"c", u"x"));
+        EXPECT_EQ(W(fresh.GetDoc()), c.edited);
+        ASSERT_TRUE(fresh.Save(u"C:\\profiles\\edited.xml"));
+
+        CXMLmarkup again;
+        ASSERT_TRUE(again.Load(u"C:\\profiles\\edited.xml"));
+        ASSERT_TRUE(again.FindElem(u"c"));
+        EXPECT_EQ(W(again.GetData()), u"x");
+        EXPECT_FALSE(again.FindElem(u"c"));
+    }
+}
+
 TEST_F(XmlProfileFiles, FilesThatCannotBeReadOrWritten) {
     LogCapture log;
     CXMLmarkup m(u"<held/>");
