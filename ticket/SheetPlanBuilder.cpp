@@ -156,9 +156,10 @@ void CJDFTicket::BuildSheetPlan() {
                 case SHEET_SIMPLEX:
                     if (tabBack) {
                         out[p].eProcess = SHEET_DUPLEX;
-                        // Every page gains a caption side; an open end
-                        // counts as 65535 pages, taken as a 16-bit number.
-                        e = counted ? count : static_cast<int16_t>(65535);
+                        // Every page gains a caption side. Those of an open
+                        // range lie at the end of the output, where its end
+                        // stays open: they move no record that follows.
+                        e = counted ? count : 0;
                     }
                     break;
                 case SHEET_DUPLEX:

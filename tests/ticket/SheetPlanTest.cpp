@@ -250,22 +250,20 @@ TEST_F(SheetPlanTest, TabSheetsAddTheirCaptionPages) {
         {"sheet after the last page", true, true,
          {{1, -2}, {-1, -1, SHEET_AFTER, 0, 0, true}},
          {{1, -4, 0}, {-2, -1, SHEET_DUPLEX}}},
-        // An open end counts as 65535 pages, which as a 16-bit number is -1:
-        // nothing that follows is moved by it.
+        // The caption pages of an open range lie at the end of the output:
+        // the records that follow it are neither moved nor dropped.
         {"open-ended simplex tabs with captions on the back", false, true,
          {{1, -1, SHEET_SIMPLEX, 0, 0, true}, {1, 1, SHEET_AFTER}},
-         {{1, -1, SHEET_DUPLEX}, {0, 0, SHEET_AFTER}}},
+         {{1, -1, SHEET_DUPLEX}, {1, 1, SHEET_AFTER}}},
+        {"records after open-ended tabs", false, true,
+         {{1, 2}, {3, -1, SHEET_SIMPLEX, 0, 0, true}, {2, 2, SHEET_AFTER}, {-1, -1, SHEET_AFTER}},
+         {{1, 2, 0}, {3, -1, SHEET_DUPLEX}, {2, 2, SHEET_AFTER}, {-1, -1, SHEET_AFTER}}},
     };
     for (const auto& c : cases) {
         DataStorage::ReleaseInstance();
         Captions(c.front, c.back);
         Program(c.body);
-        const auto plan = Build();
-        // The last case's second record ends up empty (its range collapses
-        // to 0..0), so the used records stop before it.
-        std::vector<Sheet> expected = c.plan;
-        if (expected.back().min == 0 && expected.back().max == 0) expected.pop_back();
-        EXPECT_EQ(expected, plan) << c.what;
+        EXPECT_EQ(c.plan, Build()) << c.what;
     }
 }
 
