@@ -43,6 +43,28 @@ const char16_t* ContrastStep(int level) {
     return u"40";
 }
 
+// A profile name as the last part of its URL: the characters a URI does not
+// take as they are (blanks, controls, "%" itself, delimiters such as "<",
+// "#" or "?") become %XX escapes of their code; letters, digits, the
+// characters a URI path carries and every non-ASCII character stay.
+std::u16string UriText(const std::u16string& text) {
+    static const std::u16string kKept = u"-._~!$&'()*+,;=:@/";
+    static const char16_t kHex[] = u"0123456789ABCDEF";
+    std::u16string out;
+    out.reserve(text.size());
+    for (char16_t ch : text) {
+        const bool alnum = (ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z');
+        if (alnum || ch >= 0x80 || kKept.find(ch) != std::u16string::npos) {
+            out.push_back(ch);
+        } else {
+            out.push_back(u'%');
+            out.push_back(kHex[(ch >> 4) & 0xF]);
+            out.push_back(kHex[ch & 0xF]);
+        }
+    }
+    return out;
+}
+
 const char16_t* RenderingIntentWord(uint32_t intent) {
     switch (intent) {
         case 1: return c::kRelativeColorimetric;
@@ -68,7 +90,7 @@ void WriteSourceSpaceOps(XMLMarkup* writer, const char16_t* space, const std::u1
     const char16_t* operation = c::kTag;
     if (hasProfile) {
         operation = overrule == 0 ? c::kTag : c::kRetag;
-        url = c::kIccUrlPrefix + JdfText(profile);
+        url = c::kIccUrlPrefix + UriText(JdfText(profile));
     } else if (overrule == 0) {
         url = std::u16string(c::kIccUrlPrefix) + c::kNoProfile;
     } else {

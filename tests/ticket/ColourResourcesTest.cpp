@@ -187,6 +187,38 @@ TEST_F(ColourResourcesTest, UntaggedSourceWithoutOverruleIsTaggedNone) {
               Attrs(g.One(kPool + "j:TrappingDetails")));
 }
 
+// Profile names are texts, not URIs: what a URI may not hold is
+// percent-encoded, so that the ticket stays valid against the schema.
+TEST_F(ColourResourcesTest, ProfileNamesArePercentEncodedInTheirUrl) {
+    const struct {
+        const char16_t* name;
+        const char* url;
+    } cases[] = {
+        {u"Profile 100%", "urn:icc:Profile%20100%25"},
+        {u"a%41b", "urn:icc:a%2541b"},
+        {u"<x>\"{y}\"|\\^`#?[z]", "urn:icc:%3Cx%3E%22%7By%7D%22%7C%5C%5E%60%23%3F%5Bz%5D"},
+        {u"tab\there", "urn:icc:tab%09here"},
+        {u"ISO-Coated_v2(300%);+ok:@/~!$&'*,=", "urn:icc:ISO-Coated_v2(300%25);+ok:@/~!$&'*,="},
+        {u"Profil f\u00fcr Bl\u00e4tter", "urn:icc:Profil%20f\xc3\xbcr%20Bl\xc3\xa4tter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        DataStorage::ReleaseInstance();
+        Set<CDataTypeEnableColourPreSets>([](auto& v) { v.m_bEnableColourPreSets = 1; });
+        Set<CDataTypeICCWorkflow>([&](auto& v) {
+            v.m_strRgbSourceProfile.Set(c.name);
+            v.m_bRgbOverrule = 0;
+            v.m_strCmykSourceProfile.Set(u"None");
+            v.m_bCmykOverrule = 1;
+        });
+        const Generated g = GenerateTicket();
+        const auto files = g.Query(kPool + "j:ColorSpaceConversionParams/j:ColorSpaceConversionOp/j:FileSpec");
+        ASSERT_EQ(1u, files.size());
+        EXPECT_EQ(c.url, files[0].Attr("URL"));
+        ExpectSoundTicket(g);
+    }
+}
+
 TEST_F(ColourResourcesTest, ScreeningSelectorsByScreenKind) {
     const struct {
         uint32_t kind, general, text, graphics;
