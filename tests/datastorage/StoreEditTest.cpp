@@ -206,7 +206,9 @@ public:
     explicit EchoModel(DataStorage* owner) : owner(owner) { ++g_modelsAlive; }
     ~EchoModel() override { --g_modelsAlive; }
     bool GetValues(const DataModelKeys& keys, DataModelValues& values) override {
-        for (const auto& k : keys) values[k] = u"v";
+        // Moved in: assigning the literal makes g++ 12 at -O3 report a false
+        // overlap (-Wrestrict) inside the string's own copy.
+        for (const auto& k : keys) values[k] = std::u16string(u"v");
         return keys.size() == 1;
     }
     bool SetValues(const DataModelValues& values) override { return values.count("ok") == 1; }
