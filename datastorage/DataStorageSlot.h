@@ -1,7 +1,7 @@
-// Where each thread's settings store lives: a per-thread container in one
+// Where each thread's settings stores live: a per-thread container in one
 // process-wide slot object, a static object of the library. A thread's
 // container is made on its first request and kept until the library unloads
-// (or ReleaseInstance on that thread); destroying the slot deletes the store
+// (or ReleaseInstance on that thread); destroying the slot deletes the stores
 // of every thread, from the unloading thread.
 #pragma once
 
