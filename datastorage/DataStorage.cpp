@@ -38,9 +38,8 @@ DataStorage* DataStorage::GetInstance(int model) {
     // A thread that serves another printer than before works on that
     // printer's store: its printer data and defaults are not the first
     // printer's. No handle, or one that names no printer, keeps the store in
-    // use.
-    // A thread without its global set has no printer yet; asking creates
-    // nothing.
+    // use. A thread without its global set has no printer yet (asking
+    // creates nothing).
     const SGlobals1* globals = PeekThreadGlobalsSlot();
     const HANDLE printer =
         globals && globals->pThreadGlobalData ? globals->pThreadGlobalData->m_SpoolerInfo.GetPrinterHandle() : nullptr;
