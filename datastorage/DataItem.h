@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "DataItemBase.h"
 #include "DataTypeBase.h"
@@ -28,11 +31,17 @@ public:
 
     // Nothing when the current value equals the default (header included);
     // otherwise the default is assigned to the current value and, when asked,
-    // the observers are told with `changeMode`.
+    // the observers are told with `changeMode`, but only when the current
+    // value did change: a default that the type's assignment rule corrects
+    // never equals the current value it gives, and a reset that leaves the
+    // value as it was tells nobody.
     void ResetToDefault(int changeMode, bool notify) override {
         if (ValueEquals(m_current, m_default)) return;
-        m_current = m_default;
-        if (notify) Notify(changeMode);
+        if (!notify) {
+            m_current = m_default;
+            return;
+        }
+        if (AssignChanges(m_current, m_default)) Notify(changeMode);
     }
 
     // False at 60 entries (nothing changes); otherwise a copy of the current
@@ -80,6 +89,22 @@ public:
     int BackupChangeModeAt(std::size_t index) const { return m_backups.at(index).second; }
 
 private:
+    // Assigns `source` to `target`; true when `target` changed, by the same
+    // comparison as ValueEquals (the bytes of a fixed record, the content of
+    // a list-holding value).
+    static bool AssignChanges(T& target, const T& source) {
+        if constexpr (std::is_trivially_destructible<T>::value) {
+            std::vector<unsigned char> before(sizeof(T));
+            std::memcpy(before.data(), static_cast<const void*>(&target), sizeof(T));
+            target = source;
+            return std::memcmp(before.data(), static_cast<const void*>(&target), sizeof(T)) != 0;
+        } else {
+            const auto before = std::make_unique<T>(target);
+            target = source;
+            return !ValueEquals(*before, target);
+        }
+    }
+
     T m_current;
     T m_stored;
     T m_default;

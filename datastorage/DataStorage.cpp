@@ -35,16 +35,33 @@ std::unique_ptr<DataItemBase> MakeItem(int itemId) {
 
 DataStorage* DataStorage::GetInstance(int model) {
     SDataStorageContainer* container = ActiveDataStorageSlot().Get();
+    // A thread that serves another printer than before works on that
+    // printer's store: its printer data and defaults are not the first
+    // printer's. No handle, or one that names no printer, keeps the store in
+    // use. A thread without its global set has no printer yet (asking
+    // creates nothing).
+    const SGlobals1* globals = PeekThreadGlobalsSlot();
+    const HANDLE printer =
+        globals && globals->pThreadGlobalData ? globals->pThreadGlobalData->m_SpoolerInfo.GetPrinterHandle() : nullptr;
+    CString printerName;
+    bool named = false;
+    if (printer && printer != container->m_hPrinter) {
+        container->m_hPrinter = printer;
+        printerName = CSpoolerInfo::GetPrinterNameOf(printer);
+        named = !printerName.IsEmpty();
+        if (named) container->m_pDataStorage = container->Find(printerName);
+    }
     if (!container->m_pDataStorage) {
         if (model == 0) {
-            HANDLE printer = GetThreadGlobals()->m_SpoolerInfo.GetPrinterHandle();
-            model = GetThreadSpec()->MapDriverToPrinterModel(printer);
+            model = GetThreadSpec()->MapDriverToPrinterModel(GetThreadGlobals()->m_SpoolerInfo.GetPrinterHandle());
         }
-        // In the container before it is initialised: the initialisation's
-        // own users (printer-data import, default configuration) reach this
-        // same store through GetInstance.
-        container->m_pDataStorage = new DataStorage;
-        container->m_pDataStorage->Initialize(model);
+        // In use before it is initialised: the initialisation's own users
+        // (printer-data import, default configuration) reach this same store
+        // through GetInstance.
+        DataStorage* store = new DataStorage;
+        container->Add(named ? printerName : CString(), store);
+        container->m_pDataStorage = store;
+        store->Initialize(model);
     } else if (model != 0) {
         CDataTypePrinterModel current;
         container->m_pDataStorage->GetData(ItemId::PrinterModel, current);
@@ -62,10 +79,7 @@ DataStorage* DataStorage::GetInstance(std::u16string printerName) {
 
 void DataStorage::ReleaseInstance() {
     CPrinterDriverSpecs::ReleaseInstance();
-    if (SDataStorageContainer* container = ActiveDataStorageSlot().Peek()) {
-        delete container->m_pDataStorage;
-        container->m_pDataStorage = nullptr;
-    }
+    if (SDataStorageContainer* container = ActiveDataStorageSlot().Peek()) container->DeleteAll();
 }
 
 // ---- construction ------------------------------------------------------------

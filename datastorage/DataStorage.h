@@ -25,13 +25,15 @@
 
 class DataStorage : public IDataSubject, public IDataModel {
 public:
-    // The calling thread's store, created and initialised on its first use;
-    // model 0 is the model of the thread's current printer. Never null.
+    // The calling thread's store for its current printer, created and
+    // initialised on its first use; model 0 is the model of the thread's
+    // current printer. A thread keeps one store per printer it serves; while
+    // no printer can be named, the store in use serves. Never null.
     static DataStorage* GetInstance(int model);
     // The model is the printer specification's for this printer name.
     static DataStorage* GetInstance(std::u16string printerName);
     // At process detach: releases the printer specification, then deletes
-    // the calling thread's store. Other threads' stores go with the slot.
+    // the calling thread's stores. Other threads' stores go with the slot.
     static void ReleaseInstance();
 
     DataStorage();

@@ -10,9 +10,27 @@ std::atomic<CDataStorageSlot*> g_slot{nullptr};
 
 }  // namespace
 
-SDataStorageContainer::~SDataStorageContainer() {
-    delete m_pDataStorage;
+SDataStorageContainer::~SDataStorageContainer() { DeleteAll(); }
+
+DataStorage* SDataStorageContainer::Find(const CString& printerName) const {
+    for (const auto& entry : m_stores) {
+        if (entry.first.CompareNoCase(printerName) == 0) return entry.second;
+    }
+    return nullptr;
+}
+
+void SDataStorageContainer::Add(const CString& printerName, DataStorage* store) {
+    m_stores.emplace_back(printerName, store);
+}
+
+void SDataStorageContainer::DeleteAll() {
+    // Off the list first: a store's destructor must find no store of its
+    // own thread half deleted.
+    std::vector<std::pair<CString, DataStorage*>> stores;
+    stores.swap(m_stores);
     m_pDataStorage = nullptr;
+    m_hPrinter = nullptr;
+    for (auto& entry : stores) delete entry.second;
 }
 
 CDataStorageSlot::CDataStorageSlot() {

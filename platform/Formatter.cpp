@@ -18,6 +18,11 @@ Arg MakeArg(const CString& v) {
 
 namespace {
 
+// The largest width or precision a format may ask for, given in the format
+// or through "*": beyond it a call would only build a text no log line or
+// message can carry.
+constexpr int kMaxWidthOrPrecision = 100000;
+
 struct Spec {
     bool left = false, plus = false, space = false, alt = false, zero = false;
     int width = -1;
@@ -136,11 +141,21 @@ bool FormatFloating(std::u16string& out, const Spec& sp, const Arg& a) {
     f += static_cast<char>(sp.conv);
     static thread_local locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     locale_t previous = classic ? uselocale(classic) : static_cast<locale_t>(nullptr);
+    // Most numbers fit the buffer on the stack; a longer text (a wide field,
+    // many digits) is formatted again into a buffer of its own size, so
+    // nothing is cut.
     char buf[512];
     int n = std::snprintf(buf, sizeof buf, f.c_str(), v);
+    std::string s;
+    if (n >= 0 && static_cast<size_t>(n) < sizeof buf) {
+        s.assign(buf, static_cast<size_t>(n));
+    } else if (n >= 0) {
+        s.resize(static_cast<size_t>(n) + 1);
+        n = std::snprintf(&s[0], s.size(), f.c_str(), v);
+        if (n >= 0) s.resize(static_cast<size_t>(n));
+    }
     if (classic) uselocale(previous);
     if (n < 0) return false;
-    std::string s(buf, static_cast<size_t>(n) < sizeof buf ? static_cast<size_t>(n) : sizeof buf - 1);
     out += Ascii(s);
     return true;
 }
@@ -207,14 +222,17 @@ bool FormatInto(std::u16string& result, std::u16string_view format, const Arg* a
             const Arg* a;
             uint64_t w;
             if (!take(a) || !ToUnsigned(*a, w) || a->kind == Arg::Pointer) return false;
-            int wi = static_cast<int32_t>(w);
-            if (wi < 0) { sp.left = true; wi = -wi; }
-            sp.width = wi;
+            // A negative width asks for left alignment; its size is bounded
+            // as a written one is (INT_MIN has no positive counterpart).
+            const int64_t wi = static_cast<int32_t>(w);
+            if (wi < -kMaxWidthOrPrecision || wi > kMaxWidthOrPrecision) return false;
+            if (wi < 0) sp.left = true;
+            sp.width = static_cast<int>(wi < 0 ? -wi : wi);
             ++i;
         } else {
             while (i < format.size() && format[i] >= u'0' && format[i] <= u'9') {
                 sp.width = (sp.width < 0 ? 0 : sp.width) * 10 + (format[i] - u'0');
-                if (sp.width > 100000) return false;
+                if (sp.width > kMaxWidthOrPrecision) return false;
                 ++i;
             }
         }
@@ -225,13 +243,15 @@ bool FormatInto(std::u16string& result, std::u16string_view format, const Arg* a
                 const Arg* a;
                 uint64_t p;
                 if (!take(a) || !ToUnsigned(*a, p) || a->kind == Arg::Pointer) return false;
-                int pi = static_cast<int32_t>(p);
+                // A negative precision counts as none.
+                const int pi = static_cast<int32_t>(p);
+                if (pi > kMaxWidthOrPrecision) return false;
                 sp.precision = pi < 0 ? -1 : pi;
                 ++i;
             } else {
                 while (i < format.size() && format[i] >= u'0' && format[i] <= u'9') {
                     sp.precision = sp.precision * 10 + (format[i] - u'0');
-                    if (sp.precision > 100000) return false;
+                    if (sp.precision > kMaxWidthOrPrecision) return false;
                     ++i;
                 }
             }

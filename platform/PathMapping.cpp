@@ -155,6 +155,36 @@ std::string MatchEntry(const std::string& dir, const std::u16string& name) {
     return best;
 }
 
+// The root as the file system resolves it (the root itself when it does
+// not exist yet).
+std::string ResolvedRoot(const std::string& root) {
+    char* resolved = realpath(root.c_str(), nullptr);
+    if (!resolved) return root;
+    std::string r(resolved);
+    std::free(resolved);
+    return r;
+}
+
+bool WithinRoot(const std::string& path, const std::string& resolvedRoot) {
+    return path == resolvedRoot ||
+           (path.size() > resolvedRoot.size() && path.compare(0, resolvedRoot.size(), resolvedRoot) == 0 &&
+            path[resolvedRoot.size()] == '/');
+}
+
+// Whether an entry that exists stays inside the root: a symbolic link counts
+// only when its target resolves to a place inside it. A link whose target
+// cannot be resolved (dangling, or a loop) would let a write create its
+// target anywhere, so it does not count.
+bool StaysInRoot(const std::string& path, const std::string& resolvedRoot) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return false;
+    const std::string target(resolved);
+    std::free(resolved);
+    return WithinRoot(target, resolvedRoot);
+}
+
 }  // namespace
 
 void SetRoot(const std::string& linuxDir) {
@@ -185,24 +215,30 @@ std::string ToHostPath(const std::u16string& windowsPath, bool* ok, DWORD* error
         if (error) *error = err;
         return std::string();
     }
-    std::string path = Root() + "/" + p.top;
+    const std::string root = Root();
+    const std::string resolvedRoot = ResolvedRoot(root);
+    // Every existing step of the path is checked, links included: no path
+    // leads out of the root, however it is spelt or linked.
+    auto refuse = [&](DWORD code) {
+        if (ok) *ok = false;
+        if (error) *error = code;
+        return std::string();
+    };
+    std::string path = root + "/" + p.top;
     bool onDisk = Exists(path);
+    if (onDisk && !StaysInRoot(path, resolvedRoot)) return refuse(ERROR_ACCESS_DENIED);
     for (const auto& comp : p.comps) {
         std::string utf8;
-        if (!text::ToUtf8(comp, utf8)) {
-            if (ok) *ok = false;
-            if (error) *error = ERROR_INVALID_NAME;
-            return std::string();
-        }
+        if (!text::ToUtf8(comp, utf8)) return refuse(ERROR_INVALID_NAME);
         if (onDisk) {
             std::string exact = path + "/" + utf8;
-            if (Exists(exact)) {
-                path = exact;
-                continue;
+            if (!Exists(exact)) {
+                std::string match = MatchEntry(path, comp);
+                if (!match.empty()) exact = path + "/" + match;
             }
-            std::string match = MatchEntry(path, comp);
-            if (!match.empty()) {
-                path += "/" + match;
+            if (Exists(exact)) {
+                if (!StaysInRoot(exact, resolvedRoot)) return refuse(ERROR_ACCESS_DENIED);
+                path = exact;
                 continue;
             }
             onDisk = false;

@@ -226,6 +226,41 @@ int PaperNameToCode(const std::u16string& name) {
     return 0;
 }
 
+bool PaperNameToCodeAndSize(const std::u16string& name, int& code, double& width, double& height) {
+    if (name.empty()) return false;
+    const CPaperSizeNameTable& table = CPaperSizeNameTable::Instance();
+    const std::vector<NamedPaperSize>& rows = table.Rows();
+    const NamedPaperSize* row = nullptr;
+    for (size_t i = 0; i < table.SearchableCount() && !row; ++i) {
+        if (rows[i].m_strFirstName == name || rows[i].m_strSecondName == name) row = &rows[i];
+    }
+    if (!row) return false;
+
+    // The name's own code; else the first code of the row's size, within
+    // half a millimetre in either orientation (A5 is 148.5 mm wide by name,
+    // 148 mm by its code).
+    constexpr double kTolerance = 5.0;
+    const double shortSide = std::min(row->m_Size1.m_dWidth, row->m_Size1.m_dHeight);
+    const double longSide = std::max(row->m_Size1.m_dWidth, row->m_Size1.m_dHeight);
+    int found = PaperNameToCode(name);
+    for (size_t i = 0; i < kPaperCodes.size() && found == 0; ++i) {
+        const PaperCodeSize& c = kPaperCodes[i];
+        const double cShort = std::min(c.m_dWidth, c.m_dHeight);
+        const double cLong = std::max(c.m_dWidth, c.m_dHeight);
+        if (std::fabs(cShort - shortSide) <= kTolerance && std::fabs(cLong - longSide) <= kTolerance) found = c.m_usCode;
+    }
+    code = found;
+    if (found > 0) {
+        const PaperCodeSize& c = kPaperCodes[static_cast<size_t>(found) - 1];
+        width = std::min(c.m_dWidth, c.m_dHeight);
+        height = std::max(c.m_dWidth, c.m_dHeight);
+    } else {
+        width = shortSide;
+        height = longSide;
+    }
+    return true;
+}
+
 bool SizeToPaperName(double width, double height, std::u16string& name, MeasureUnit unit, MeasureUnit nameUnit,
                      int factor) {
     const double shortSide = ToTenthMillimetres(std::min(width, height), unit);

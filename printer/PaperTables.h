@@ -83,6 +83,13 @@ bool PaperCodeToSize(double& width, double& height, MeasureUnit unit, uint16_t c
 // case-sensitive), otherwise 0.
 int PaperNameToCode(const std::u16string& name);
 
+// The Windows paper code and size (tenths of a millimetre, the smaller value
+// as the width) of a paper name of the named rows: the name's own code when
+// it has one, else the first code of the name's size, with that code's size.
+// A named size that no code has gives code 0 and the row's size. False, and
+// the outputs untouched, for a name that no row has.
+bool PaperNameToCodeAndSize(const std::u16string& name, int& code, double& width, double& height);
+
 // The paper name of a size (in `unit`, either orientation) with a tolerance
 // narrowed by `factor`. True when a named row matched and has a second name;
 // a matching row without one gives its first name and false; no match gives

@@ -1,6 +1,7 @@
 #include "LoggerDestination.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include "Clock.h"
 #include "DebugInfo.h"
@@ -62,26 +63,45 @@ void LoggerFileDestination::Open(std::ios::openmode mode) {
 
 std::string LoggerFileDestination::Dashes() const { return std::string(dbgtext::kDashCount, '-'); }
 
-void LoggerFileDestination::WriteBlock(const std::string& block) {
-    // The files are text files of the platform: every line end is CR LF on
-    // disk but counts as one character towards the size limit.
+// The files are text files of the platform: every line end is CR LF on disk
+// but counts as one character towards the size limit.
+std::string LoggerFileDestination::OnDisk(const std::string& block) {
     std::string out;
     out.reserve(block.size() + 16);
     for (char c : block) {
         if (c == '\n') out += '\r';
         out += c;
     }
+    return out;
+}
+
+void LoggerFileDestination::WriteBlock(const std::string& block) {
+    const std::string out = OnDisk(block);
     m_file.write(out.data(), static_cast<std::streamsize>(out.size()));
     m_dwBytesWritten += static_cast<DWORD>(block.size());
+}
+
+bool LoggerFileDestination::CurrentFileBeginsWith(const std::string& bytes) const {
+    std::ifstream in;
+    if (!host::files::OpenStream(in, Wide(m_strCurrentPath))) return false;
+    std::string start(bytes.size(), '\0');
+    in.read(&start[0], static_cast<std::streamsize>(start.size()));
+    return in.gcount() == static_cast<std::streamsize>(bytes.size()) && start == bytes;
 }
 
 void LoggerFileDestination::WriteHeader() {
     if (m_bHeaderWritten) return;
     const std::string dashes = Dashes();
-    WriteBlock(dashes + "\n" + m_strHeader + "\n" + "\n" + dbgtext::kHeaderCurrentFile + Digits(m_iFileCounter, 3) +
-               dbgtext::kHeaderMaxSize + std::to_string(m_dwMaximumSize) + dbgtext::kHeaderBytes + "\n" + dashes +
-               "\n" + "\n" + "\n" + dbgtext::kHeaderColumns + "\n" + "\n");
-    m_file.flush();
+    const std::string block = dashes + "\n" + m_strHeader + "\n" + "\n" + dbgtext::kHeaderCurrentFile +
+                              Digits(m_iFileCounter, 3) + dbgtext::kHeaderMaxSize + std::to_string(m_dwMaximumSize) +
+                              dbgtext::kHeaderBytes + "\n" + dashes + "\n" + "\n" + "\n" + dbgtext::kHeaderColumns +
+                              "\n" + "\n";
+    // A file continued from earlier in the same second already begins with
+    // this block: it gets no second one.
+    if (!CurrentFileBeginsWith(OnDisk(block))) {
+        WriteBlock(block);
+        m_file.flush();
+    }
     m_bHeaderWritten = true;
 }
 

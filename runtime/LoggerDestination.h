@@ -44,6 +44,9 @@ public:
 private:
     std::string IndexedPath() const;
     void Open(std::ios::openmode mode);
+    // A block as it lies on disk (CR LF line ends).
+    static std::string OnDisk(const std::string& block);
+    bool CurrentFileBeginsWith(const std::string& bytes) const;
     void WriteBlock(const std::string& block);  // text-mode line ends, counted as one byte
     std::string Dashes() const;
 

@@ -130,6 +130,8 @@ HANDLE CSpoolerInfo::SetPrinterHandle(HANDLE hPrinter, BOOL /*bRestore*/) {
     return previous;
 }
 
+CString CSpoolerInfo::GetPrinterNameOf(HANDLE hPrinter) { return PrinterNameOf(hPrinter); }
+
 void CSpoolerInfo::SetJobId(DWORD dwJobId) {
     Log(LOG_INFO, 0, t::kSetJobId, t::kJobId, dwJobId);
     m_dwJobId = dwJobId;

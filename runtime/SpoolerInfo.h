@@ -61,6 +61,9 @@ public:
     // drops the cached records and the registry path.
     HANDLE SetPrinterHandle(HANDLE hPrinter, BOOL bRestore);
     HANDLE GetPrinterHandle() const { return m_hPrinter; }
+    // The name of the printer a handle names, read without a log line; empty
+    // when it cannot be read.
+    static CString GetPrinterNameOf(HANDLE hPrinter);
 
     // The job the job queries ask about; 0 (no job known) makes them fail.
     void SetJobId(DWORD dwJobId);

@@ -21,9 +21,7 @@
 // ticket must validate against the JDF 1.3 schema and every rRef must name
 // an ID the ticket writes (the ticket tests check both on the default one).
 //
-// The writers of each group live in their own file; until a group is
-// written, weak empty definitions (ResourceWritersDefault.cpp) stand in for
-// it, so the library links at every stage:
+// The writers of each group live in their own file:
 //
 //   document and product resources  insertCustomerInfo, insertRunList,
 //                                   insertLayoutElement, insertLayout,

@@ -114,9 +114,12 @@ bool DataModel::SetValues(const DataModelValues& values) {
     return result;
 }
 
+// A list key that is not handled is no failure: the list stays as it was,
+// or nothing is written, and the answer is true.
 bool DataModel::TryGetDynamicItems(const std::string& key, DynamicItemList& items) {
     const ListTable::Entry* entry = m_tables.lists.Find(key);
-    if (!entry || !entry->getter || !m_pOwner) return false;
+    if (!entry || !entry->getter) return true;
+    if (!m_pOwner) return false;
     try {
         const ConverterContext context{*this, *m_pOwner, key};
         return entry->getter(context, items);
@@ -128,7 +131,8 @@ bool DataModel::TryGetDynamicItems(const std::string& key, DynamicItemList& item
 
 bool DataModel::TrySetDynamicItems(const std::string& key, const DynamicItemReports& items) {
     const ListTable::Entry* entry = m_tables.lists.Find(key);
-    if (!entry || !entry->setter || !m_pOwner) return false;
+    if (!entry || !entry->setter) return true;
+    if (!m_pOwner) return false;
     try {
         const ConverterContext context{*this, *m_pOwner, key};
         return entry->setter(context, items);

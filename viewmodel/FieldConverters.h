@@ -1,7 +1,10 @@
-// Converters built from a value type, a word map and field accessors, for
-// the many keys that show one field of one setting as a word. Packed fields
-// cannot be bound to references, so every field is reached through a small
-// read and a small write function.
+// Converters built from one field of one setting value, for the many keys
+// that are nothing more: a word field, an integer field, a text field; and
+// the read and write of a whole setting they share with the other
+// converters. The value type T names its item by T::kItemId.
+//
+// Packed fields cannot be bound to references, so a word field is reached
+// through a small read and a small write function:
 //
 //   table.Add(vmkey::kRotate180,
 //             WordGetter<CDataTypeRotate180>(kRotateWords, [](const auto& v) { return int(v.m_eRotate180); }),
@@ -9,16 +12,18 @@
 //                                            [](auto& v, int code) { v.m_eRotate180 = code; }));
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "ConverterWords.h"
 #include "DataStorage.h"
+#include "DataTypeBase.h"
 #include "KeyConverter.h"
 
 namespace fieldconv {
 
 // The current value of T's item in `store` (the type's defaults when the
-// store has no such item).
+// store has no such item); the store's answer is not looked at.
 template <class T>
 T ReadValue(DataStorage& store) {
     T value;
@@ -26,6 +31,7 @@ T ReadValue(DataStorage& store) {
     return value;
 }
 
+// The whole value under `changeMode`; the store's answer.
 template <class T>
 bool WriteValue(DataStorage& store, int changeMode, const T& value) {
     return store.SetData(changeMode, T::kItemId, value);
@@ -59,6 +65,45 @@ KeySetter WordSetter(WordMap words, UnknownWord unknown, int fallbackCode, Write
         }
         write(current, code);
         return WriteValue(context.store, changeMode, current);
+    };
+}
+
+// An integer field as decimal text.
+template <class T, class F>
+KeyGetter IntFieldGetter(F T::*field, bool answer = false) {
+    return [field, answer](const ConverterContext& context, std::u16string& text) {
+        const T value = ReadValue<T>(context.store);
+        text = IntToText(static_cast<int>(value.*field));
+        return answer;
+    };
+}
+
+template <class T, class F>
+KeySetter IntFieldSetter(F T::*field) {
+    return [field](const ConverterContext& context, const std::u16string& text, int changeMode) {
+        T value = ReadValue<T>(context.store);
+        value.*field = static_cast<F>(IntFromText(text));
+        return WriteValue(context.store, changeMode, value);
+    };
+}
+
+// A text field, read up to its first zero.
+template <class T, std::size_t N>
+KeyGetter TextFieldGetter(FixedText<N> T::*field, bool answer = false) {
+    return [field, answer](const ConverterContext& context, std::u16string& text) {
+        const T value = ReadValue<T>(context.store);
+        text = (value.*field).Get();
+        return answer;
+    };
+}
+
+// Zero-fills the field and keeps at most N-1 units of the text.
+template <class T, std::size_t N>
+KeySetter TextFieldSetter(FixedText<N> T::*field) {
+    return [field](const ConverterContext& context, const std::u16string& text, int changeMode) {
+        T value = ReadValue<T>(context.store);
+        (value.*field).Set(text);
+        return WriteValue(context.store, changeMode, value);
     };
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "AllValueTypes.h"
-#include "ConverterFields.h"
 #include "ConverterWords.h"
 #include "FieldConverters.h"
 #include "FinishingCodeTables.h"

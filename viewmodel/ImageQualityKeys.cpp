@@ -57,10 +57,15 @@ bool GetLevel(const ConverterContext& c, std::u16string& value) {
     return false;
 }
 
+// The level is stored only as it was asked for: a level the value's own
+// rule would not keep (beyond its range, so stored as 0) is refused, and the
+// setting stays as it was.
 template <class T>
 bool SetLevel(const ConverterContext& c, const std::u16string& value, int changeMode) {
     T level = ReadValue<T>(c.store);
     level.m_iLevel = TenthsFromText(value);
+    const T kept(level);  // through the value's rule, as the store keeps it
+    if (kept.m_iLevel != level.m_iLevel) return false;
     return WriteValue(c.store, changeMode, level);
 }
 

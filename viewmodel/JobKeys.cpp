@@ -5,7 +5,6 @@
 // recipient, the operator note and the computer name answer true, so these
 // keys count as read even when their text is empty.
 #include "AllValueTypes.h"
-#include "ConverterFields.h"
 #include "DataStorage.h"
 #include "FieldConverters.h"
 #include "JobTexts.h"
@@ -14,6 +13,8 @@
 
 namespace t = jobtext;
 using fieldconv::ReadValue;
+using fieldconv::TextFieldGetter;
+using fieldconv::TextFieldSetter;
 using fieldconv::WriteValue;
 
 namespace {

@@ -1,10 +1,7 @@
 // One registration function per key group: each adds the converters of its
 // keys (or lists) to the table it is given. RegisterAllConverters calls them
-// all, in the order below, once per process.
-//
-// Every function has a default in KeyRegistrationsDefault.cpp that registers
-// nothing, so the library links while a group is still missing; the group's
-// own definition (an ordinary, strong one in its own file) takes its place.
+// all, in the order below, once per process. Each group's function lives in
+// the group's own file.
 #pragma once
 
 #include "KeyConverter.h"

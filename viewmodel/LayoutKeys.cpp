@@ -14,6 +14,7 @@
 #include "KeyNames.h"
 #include "KeyRegistrations.h"
 #include "LayoutKeyTexts.h"
+#include "PaperTables.h"
 #include "PreviewDerivation.h"
 
 namespace {
@@ -123,16 +124,27 @@ bool GetPaperSize(const ConverterContext& c, std::u16string& value) {
 }
 
 // Only the names the printer offers (the third paper-size list) are taken;
-// their code and sizes come with them.
+// their code and sizes come with them. An entry that carries its name only
+// (as the default configuration offers them) takes the code and size of
+// that paper from the paper tables.
 bool SetPaperSize(const ConverterContext& c, const std::u16string& value, int changeMode) {
     CDataTypePaperSize paper = ReadValue<CDataTypePaperSize>(c.store);
     const CDataTypePaperSizesCollection sizes = ReadValue<CDataTypePaperSizesCollection>(c.store);
     for (const PaperSizeEntry& entry : sizes.m_vecPaperSizes3) {
         if (entry.m_strName != value) continue;
         paper.m_strPaperName.Set(value);
-        paper.m_iPaperCode = entry.m_iReserved1;
-        paper.m_iWidth = RoundHalfUp(entry.m_dWidth / 100.0);
-        paper.m_iLength = RoundHalfUp(entry.m_dLength / 100.0);
+        int code = 0;
+        double width = 0.0, length = 0.0;
+        const bool nameOnly = entry.m_iReserved1 == 0 && entry.m_dWidth == 0.0 && entry.m_dLength == 0.0;
+        if (nameOnly && PaperNameToCodeAndSize(value, code, width, length)) {
+            paper.m_iPaperCode = code;
+            paper.m_iWidth = RoundHalfUp(width);
+            paper.m_iLength = RoundHalfUp(length);
+        } else {
+            paper.m_iPaperCode = entry.m_iReserved1;
+            paper.m_iWidth = RoundHalfUp(entry.m_dWidth / 100.0);
+            paper.m_iLength = RoundHalfUp(entry.m_dLength / 100.0);
+        }
         return WriteValue(c.store, changeMode, paper);
     }
     return true;

@@ -202,11 +202,13 @@ bool GetTempMediaJson(const ConverterContext& c, std::u16string& value) {
 }
 
 // Installing a temporary medium moves every reference to the previous one,
-// so a text that is not a medium's JSON at all is refused rather than taken
-// as the empty medium.
+// so a text that is not a medium's JSON at all, or JSON that carries none of
+// a medium's fields ("{}"), is refused rather than taken as the empty medium;
+// nothing changes then.
 bool SetTempMediaJson(const ConverterContext&, const std::u16string& value, int changeMode) {
     MediaEntry medium;
     if (!MediaFromJsonText(medium, Utf16ToUtf8(value))) return false;
+    if (medium == MediaEntry()) return false;
     SetTempMedia(medium, changeMode);
     return true;
 }

@@ -9,7 +9,6 @@
 #include <json/json.h>
 
 #include "AllValueTypes.h"
-#include "ConverterFields.h"
 #include "DataModel.h"
 #include "DataStorage.h"
 #include "DriverInfo.h"
@@ -35,6 +34,7 @@
 
 namespace t = printertext;
 using fieldconv::ReadValue;
+using fieldconv::TextFieldGetter;
 using fieldconv::WriteValue;
 using Snmp = CDataTypeEnableSNMP;
 using Driver = CDataTypeDriverContext;

@@ -2,6 +2,7 @@
 // store write but that of the configuration uses CHANGEMODE_STATUS.
 #include "ReportedLists.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -128,12 +129,17 @@ bool ApplyDeviceStatus(DataStorage& store, const std::string& report, const Dyna
 
 // ---- job boxes ------------------------------------------------------------
 
-// Every value of every map is a job-box name, added to those stored.
+// Every value of every map is a job-box name, added to those stored unless
+// it is stored already: the printer reports its job boxes again and again,
+// and each stays one entry.
 bool ApplyDestinations(const ConverterContext& context, const DynamicItemReports& items) {
     CDataTypeJobVaultDestinations destinations;
     if (!context.store.GetData(ItemId::JobVaultDestinations, destinations)) return false;
+    std::vector<std::u16string>& names = destinations.m_vecDestinations;
     for (const Properties& map : items) {
-        for (const auto& property : map) destinations.m_vecDestinations.push_back(property.second);
+        for (const auto& property : map) {
+            if (std::find(names.begin(), names.end(), property.second) == names.end()) names.push_back(property.second);
+        }
     }
     return WriteValue(context.store, CHANGEMODE_STATUS, destinations);
 }

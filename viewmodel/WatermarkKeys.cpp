@@ -1,13 +1,14 @@
 // The watermark keys: every one reads and writes one field of the watermark
 // setting (item 68) that the watermark injector prints.
 #include "AllValueTypes.h"
-#include "ConverterFields.h"
 #include "FieldConverters.h"
 #include "KeyNames.h"
 #include "KeyRegistrations.h"
 #include "WatermarkTexts.h"
 
 namespace t = watermarktext;
+using fieldconv::TextFieldGetter;
+using fieldconv::TextFieldSetter;
 using fieldconv::WordGetter;
 using fieldconv::WordSetter;
 using Watermark = CDataTypeWatermark;

@@ -214,6 +214,98 @@ TEST_F(StoreTest, ThreadsHaveStoresOfTheirOwnUntilTheSlotEnds) {
     host::ResetMachine();
 }
 
+namespace {
+
+HANDLE CurrentPrinter() { return GetThreadGlobals()->m_SpoolerInfo.GetPrinterHandle(); }
+
+// Printer data of the thread's current printer, as the real import reads it.
+bool ImportAsInDocument() {
+    DWORD type = 0, value = 0, needed = 0;
+    if (GetPrinterDataW(CurrentPrinter(), u"EnableAsInDocument", &type, reinterpret_cast<BYTE*>(&value),
+                        sizeof value, &needed) != ERROR_SUCCESS)
+        return true;
+    CDataTypeEnableAsInDocument asInDocument;
+    asInDocument.m_eAsInDocumentEnabled = value;
+    DataStorage::GetInstance(0)->SetData(CHANGEMODE_DEFAULT, ItemId::EnableAsInDocument, asInDocument);
+    return true;
+}
+
+// A default that differs by printer: 2 copies for "North", 3 for the rest.
+void ConfigureCopiesByPrinter(DataStorage& store) {
+    CDataTypeCopy copies;
+    copies.m_iCopies = CSpoolerInfo::GetPrinterNameOf(CurrentPrinter()).CompareNoCase(u"North") == 0 ? 2 : 3;
+    store.SetDefault(ItemId::Copy, copies);
+}
+
+uint32_t AsInDocument(bool defaultCopy) {
+    CDataTypeEnableAsInDocument value;
+    if (defaultCopy) {
+        DataStorage::GetInstance(0)->GetDefault(ItemId::EnableAsInDocument, value);
+    } else {
+        DataStorage::GetInstance(0)->GetData(ItemId::EnableAsInDocument, value);
+    }
+    return value.m_eAsInDocumentEnabled;
+}
+
+}  // namespace
+
+// A thread that serves a second printer gets that printer's printer data and
+// defaults; back on the first printer it gets the first printer's store
+// again, as it left it, also through another handle of that printer.
+TEST_F(StoreTest, AThreadThatServesAnotherPrinterGetsThatPrintersSettings) {
+    host::ResetMachine();
+    for (const char16_t* name : {u"North", u"South"}) {
+        host::spooler::PrinterConfig config;
+        config.name = name;
+        config.driverName = u"Xyl M310 PS";
+        host::spooler::AddPrinter(config);
+    }
+    host::spooler::SetDword(u"North", host::spooler::kDriverDataKey, u"EnableAsInDocument", 1);
+    host::spooler::SetDword(u"South", host::spooler::kDriverDataKey, u"EnableAsInDocument", 0);
+    HANDLE north = nullptr, south = nullptr, northAgain = nullptr;
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"North"), &north, nullptr));
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"South"), &south, nullptr));
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"NORTH"), &northAgain, nullptr));
+    SetPrinterDataImporter(&ImportAsInDocument);
+    SetDefaultConfigurationHook(&ConfigureCopiesByPrinter);
+    CSpoolerInfo& spooler = GetThreadGlobals()->m_SpoolerInfo;
+
+    spooler.SetPrinterHandle(north, FALSE);
+    DataStorage* northStore = DataStorage::GetInstance(0);
+    EXPECT_EQ(AsInDocument(false), 1u);
+    EXPECT_EQ(AsInDocument(true), 1u);
+    EXPECT_EQ(Copies(), 2);
+    SetCopies(CHANGEMODE_DIRECT, 7);
+
+    spooler.SetPrinterHandle(south, FALSE);
+    DataStorage* southStore = DataStorage::GetInstance(0);
+    EXPECT_NE(southStore, northStore);
+    EXPECT_EQ(AsInDocument(false), 0u);
+    EXPECT_EQ(AsInDocument(true), 0u);
+    EXPECT_EQ(Copies(), 3);
+    CDataTypeCopy copiesDefault;
+    southStore->GetDefault(ItemId::Copy, copiesDefault);
+    EXPECT_EQ(+copiesDefault.m_iCopies, 3);
+
+    spooler.SetPrinterHandle(northAgain, FALSE);
+    EXPECT_EQ(DataStorage::GetInstance(0), northStore);
+    EXPECT_EQ(AsInDocument(false), 1u);
+    EXPECT_EQ(Copies(), 7);
+    // No printer named keeps the store in use.
+    spooler.SetPrinterHandle(nullptr, FALSE);
+    EXPECT_EQ(DataStorage::GetInstance(0), northStore);
+    spooler.SetPrinterHandle(south, FALSE);
+    EXPECT_EQ(DataStorage::GetInstance(0), southStore);
+
+    // ReleaseInstance deletes every store of the thread.
+    LogCapture cap;
+    DataStorage::ReleaseInstance();
+    EXPECT_EQ(cap.Count(dstext::kDestructor), 2);
+    spooler.SetPrinterHandle(nullptr, FALSE);
+    for (HANDLE h : {north, south, northAgain}) ClosePrinter(h);
+    host::ResetMachine();
+}
+
 TEST_F(StoreTest, ReleaseInstanceReleasesThePrinterSpecificationAndTheStore) {
     DataStorage::GetInstance(0);
     StoreConstraintHandler()->Resume();

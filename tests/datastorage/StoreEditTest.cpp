@@ -95,6 +95,34 @@ TEST_F(EditTest, ResetAllToDefaultsTellsTheChangedItemsOnly) {
     store->ValidatePendingChanges(3, 1, 1);
 }
 
+// Punching's default {no holes, side 2} is stored by its assignment as side 1:
+// once written and reset, the item holds {0, 1} for good, and a further reset
+// changes no byte of it, so it tells nobody.
+TEST_F(EditTest, ResetAllToDefaultsTellsNobodyOfAValueThatStays) {
+    RecordingObserver punchObserver;
+    store->Attach(ItemId::Punchhole, &punchObserver);
+    CDataTypePunchhole punch;
+    punch.m_eHoles = 2;
+    punch.m_eSide = 3;
+    ASSERT_TRUE(store->SetData(CHANGEMODE_RENDERSTATE, ItemId::Punchhole, punch));
+    punchObserver.calls.clear();
+
+    store->ResetAllToDefaults();
+    EXPECT_EQ(punchObserver.calls, (Calls{{3, 58}}));
+    CDataTypePunchhole after;
+    store->GetData(ItemId::Punchhole, after);
+    EXPECT_EQ(+after.m_eHoles, 0u);
+    EXPECT_EQ(+after.m_eSide, 1u);
+
+    punchObserver.calls.clear();
+    store->ResetAllToDefaults();
+    store->ResetAllToDefaults();
+    EXPECT_TRUE(punchObserver.calls.empty());
+    store->GetData(ItemId::Punchhole, after);
+    EXPECT_EQ(+after.m_eSide, 1u);
+    store->Detach(ItemId::Punchhole, &punchObserver);
+}
+
 TEST_F(EditTest, NotifyAllItemsTellsTheStoreOnlyForRecordingModes) {
     store->NotifyAllItems(CHANGEMODE_UNDONE);
     EXPECT_EQ(copiesObserver.calls, (Calls{{6, 13}}));
@@ -178,7 +206,9 @@ public:
     explicit EchoModel(DataStorage* owner) : owner(owner) { ++g_modelsAlive; }
     ~EchoModel() override { --g_modelsAlive; }
     bool GetValues(const DataModelKeys& keys, DataModelValues& values) override {
-        for (const auto& k : keys) values[k] = u"v";
+        // Moved in: assigning the literal makes g++ 12 at -O3 report a false
+        // overlap (-Wrestrict) inside the string's own copy.
+        for (const auto& k : keys) values[k] = std::u16string(u"v");
         return keys.size() == 1;
     }
     bool SetValues(const DataModelValues& values) override { return values.count("ok") == 1; }

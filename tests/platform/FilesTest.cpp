@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "FreshMachine.h"
@@ -86,6 +87,12 @@ TEST_F(Files, MatchesExistingEntriesWithoutCase) {
     Put("c/Logs/file.txt", "y");
     EXPECT_EQ(host::files::ToHostPath(u"C:\\Logs\\file.txt", &ok), root_ + "/c/Logs/file.txt");
     EXPECT_EQ(GetFileAttributesW(u"C:\\LOGS\\SUB\\FILE.TXT"), FILE_ATTRIBUTE_NORMAL);
+    // Y with diaeresis in either case finds the other.
+    Put("c/\xC5\xB8" "ber/\xC3\xBF.txt", "z");  // "\u0178ber/\u00FF.txt"
+    EXPECT_EQ(host::files::ToHostPath(u"C:\\\u00FFBER\\\u0178.TXT", &ok), root_ + "/c/\xC5\xB8" "ber/\xC3\xBF.txt");
+    EXPECT_EQ(GetFileAttributesW(u"C:\\\u00FFber\\\u0178.txt"), FILE_ATTRIBUTE_NORMAL);
+    // Its neighbour U+0179 is another letter.
+    EXPECT_EQ(GetFileAttributesW(u"C:\\\u0179ber\\\u00FF.txt"), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(Files, WindowsPathOfAHostPath) {
@@ -206,6 +213,54 @@ TEST_F(Files, StreamHelpersKeepBytesAndRefuseEscapes) {
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, "line");
+}
+
+// Links inside the root lead nowhere outside it: not to a folder, not to a
+// file, not to a target that does not exist yet; a link that stays inside
+// is followed.
+TEST_F(Files, LinksDoNotLeadOutOfTheRoot) {
+    char outsideTemplate[] = "/tmp/cadre-outside-XXXXXX";
+    ASSERT_NE(mkdtemp(outsideTemplate), nullptr);
+    const std::string outside = outsideTemplate;
+    std::filesystem::create_directories(root_ + "/c/inside");
+    std::filesystem::create_directory_symlink(outside, root_ + "/c/out");
+    std::filesystem::create_symlink(outside + "/new.bin", root_ + "/c/dangling.bin");
+    std::filesystem::create_directory_symlink(root_ + "/c/inside", root_ + "/c/near");
+
+    SetLastError(0);
+    EXPECT_FALSE(CreateDirectoryW(u"C:\\out\\made", nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(CreateDirectoryW(u"C:\\OUT\\x\\..\\made", nullptr));
+    EXPECT_FALSE(host::files::WriteWholeFile(u"C:\\out\\f.bin", "x"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(host::files::WriteWholeFile(u"C:\\dangling.bin", "x"));
+    EXPECT_FALSE(host::files::MakeDirectories(u"C:\\out\\a\\b"));
+    std::ofstream stream;
+    EXPECT_FALSE(host::files::OpenStream(stream, u"C:\\out\\s.txt"));
+    bool ok = true;
+    EXPECT_EQ(host::files::ToHostPath(u"C:\\out", &ok), "");
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+
+    EXPECT_TRUE(CreateDirectoryW(u"C:\\near\\made", nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(root_ + "/c/inside/made"));
+    EXPECT_TRUE(host::files::WriteWholeFile(u"C:\\near\\f.bin", "x"));
+
+    std::error_code ec;
+    std::filesystem::remove_all(outside, ec);
+}
+
+// The root's own folder for a drive may not be a link out of it either.
+TEST_F(Files, ADriveFolderLinkedOutOfTheRootIsRefused) {
+    char outsideTemplate[] = "/tmp/cadre-outside-XXXXXX";
+    ASSERT_NE(mkdtemp(outsideTemplate), nullptr);
+    const std::string outside = outsideTemplate;
+    std::filesystem::create_directory_symlink(outside, root_ + "/d");
+    EXPECT_FALSE(CreateDirectoryW(u"D:\\made", nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    std::error_code ec;
+    std::filesystem::remove_all(outside, ec);
 }
 
 TEST(FilesRoot, ResetRestoresTheDefaultRoot) {

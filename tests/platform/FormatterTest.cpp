@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 
 #include "CString.h"
 
@@ -67,6 +68,42 @@ TEST(Formatter, MismatchesFailAndLeaveOutputUnchanged) {
     // Extra arguments are ignored, as the C runtime does.
     EXPECT_TRUE(fmtw::Format(out, u"-%d", 1, 2));
     EXPECT_EQ(out, u"keep-1");
+}
+
+// Widths and precisions are bounded whether written or passed through "*",
+// and floating-point text is never cut.
+TEST(Formatter, WidthsAndPrecisionsAreBoundedAndNumbersWhole) {
+    const struct {
+        const char* name;
+        bool (*call)(std::u16string&);
+    } refused[] = {
+        {"star width", [](std::u16string& o) { return fmtw::Format(o, u"%*d", 1000000000, 5); }},
+        {"negative star width", [](std::u16string& o) { return fmtw::Format(o, u"%*d", -1000000000, 5); }},
+        {"INT_MIN star width", [](std::u16string& o) { return fmtw::Format(o, u"%*d", std::numeric_limits<int>::min(), 5); }},
+        {"star width of text", [](std::u16string& o) { return fmtw::Format(o, u"%*s", 100001, u"x"); }},
+        {"star precision", [](std::u16string& o) { return fmtw::Format(o, u"%.*d", 1000000000, 5); }},
+        {"star precision of a real", [](std::u16string& o) { return fmtw::Format(o, u"%.*f", 100001, 1.0); }},
+        {"written width", [](std::u16string& o) { return fmtw::Format(o, u"%100001d", 5); }},
+        {"written precision", [](std::u16string& o) { return fmtw::Format(o, u"%.100001f", 1.0); }},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        std::u16string out = u"keep";
+        EXPECT_NO_THROW(EXPECT_FALSE(c.call(out)));
+        EXPECT_EQ(out, u"keep");
+    }
+    // At the bound and below it everything is written.
+    EXPECT_EQ(F(u"%*d", 100000, 5).size(), 100000u);
+    EXPECT_EQ(F(u"%*d|", -3, 5), u"5  |");
+    EXPECT_EQ(F(u"%.*s|", -1, u"abc"), u"abc|");
+    const std::u16string many = F(u"%.600f", 1.0);
+    EXPECT_EQ(many.size(), 602u);
+    EXPECT_EQ(many.substr(0, 3), u"1.0");
+    EXPECT_EQ(many.back(), u'0');
+    EXPECT_EQ(F(u"%700.1f|", 2.5).size(), 701u);
+    const std::u16string big = F(u"%f", 1e300);
+    EXPECT_EQ(big.size(), 308u);  // 301 digits, the point and six decimals
+    EXPECT_EQ(big.substr(0, 2), u"10");
 }
 
 TEST(CStringTest, MembersTheCodeBaseUses) {

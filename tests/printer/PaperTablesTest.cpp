@@ -41,6 +41,34 @@ TEST(PaperTables, PaperCodeRowsSample) {
     EXPECT_EQ(PaperCodeTable().size(), 118u);
 }
 
+TEST(PaperTables, PaperNameToCodeAndSizeByNameThenBySize) {
+    const struct {
+        const char16_t* name;
+        int code;
+        double width, height;
+    } cases[] = {
+        {u"A4", 9, 2100, 2970},
+        {u"A3", 8, 2970, 4200},
+        {u"A5", 11, 1480, 2100},  // no code by name: the code of its size
+        {u"Letter", 1, 2159, 2794},
+    };
+    for (const auto& c : cases) {
+        int code = -1;
+        double w = -1, h = -1;
+        ASSERT_TRUE(PaperNameToCodeAndSize(c.name, code, w, h)) << Utf16ToUtf8(c.name);
+        EXPECT_EQ(code, c.code) << Utf16ToUtf8(c.name);
+        EXPECT_EQ(w, c.width) << Utf16ToUtf8(c.name);
+        EXPECT_EQ(h, c.height) << Utf16ToUtf8(c.name);
+    }
+    for (const char16_t* unknown : {u"", u"a4", u"Nameless"}) {
+        int code = -1;
+        double w = -1, h = -1;
+        EXPECT_FALSE(PaperNameToCodeAndSize(unknown, code, w, h));
+        EXPECT_EQ(code, -1);
+        EXPECT_EQ(w, -1);
+    }
+}
+
 TEST(PaperTables, PaperCodeToSizeUnitsAndBounds) {
     double w = -1, h = -1;
     ASSERT_TRUE(PaperCodeToSize(w, h, MEASUREUNIT_MM, 9));

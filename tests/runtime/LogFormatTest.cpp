@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Log.h"
 #include "LogCapture.h"
 #include "LoggerMachine.h"
@@ -27,6 +29,20 @@ TEST(LogText, FormatFailureGivesRawFormatAndMarker) {
     ASSERT_EQ(e.size(), 1u);
     EXPECT_TRUE(e[0].formatFailed);
     EXPECT_EQ(e[0].text, u"L::Mvalue %dError in Formatting argList");
+}
+
+// A width or precision beyond the formatter's bound, also through "*", is a
+// format that cannot be applied: a line with the marker, nothing thrown.
+TEST(LogText, OversizedWidthsAreAFormatFailureNotAThrow) {
+    LogCapture cap;
+    EXPECT_NO_THROW(Log(1, 0, u"L::M", u"%*d", 2000000000, 1));
+    EXPECT_NO_THROW(Log(1, 0, u"L::M", u"%*d", std::numeric_limits<int>::min(), 1));
+    EXPECT_NO_THROW(Log(1, 0, u"L::M", u"%.*d", 2000000000, 1));
+    auto e = cap.Entries();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].text, u"L::M%*dError in Formatting argList");
+    EXPECT_EQ(e[1].text, u"L::M%*dError in Formatting argList");
+    EXPECT_EQ(e[2].text, u"L::M%.*dError in Formatting argList");
 }
 
 }  // namespace

@@ -101,6 +101,24 @@ TEST_F(LoggerDestinationTest, FirstFileIsContinuedNotReplaced) {
     EXPECT_EQ(SplitCrLf(ReadFile(PathOf(0))), expected);
 }
 
+// A second destination of the same second continues the file that already
+// begins with the header block: no second block, the lines follow on.
+TEST_F(LoggerDestinationTest, FileContinuedInTheSameSecondKeepsItsOneHeader) {
+    {
+        util::LoggerFileDestination d("C:\\logs\\", "DriverLog__T_app", kMax, 4, "H", "T");
+        d.Write("first");
+    }
+    {
+        util::LoggerFileDestination d("C:\\logs\\", "DriverLog__T_app", kMax, 4, "H", "T");
+        d.WriteHeader();
+        d.Write("second");
+        EXPECT_EQ(d.BytesWritten(), 6u);
+    }
+    std::vector<std::string> expected = HeaderLines("H", "000", kMax);
+    expected.insert(expected.end(), {"first", kDashes, "T", kDashes, "second", kDashes, "T", kDashes});
+    EXPECT_EQ(SplitCrLf(ReadFile(PathOf(0))), expected);
+}
+
 TEST_F(LoggerDestinationTest, UnwritableFolderIgnoresWritesButStillRotates) {
     util::LoggerFileDestination d("C:\\missing\\deeper\\", "DriverLog__T_app", kMax, 4, "H", "");
     for (int i = 0; i < 9; ++i) d.Write(Line(i));

@@ -221,6 +221,12 @@ TEST(TextSplit, CompareIgnoringCaseCases) {
         {u"abc", u"ab", 1},
         {u"", u"a", -1},
         {u"a\0x"s, u"A\0y"s, 0},  // compared up to the first NUL
+        // Y with diaeresis: its capital lies among the Latin Extended-A
+        // pairs but pairs with U+00FF; its neighbours pair with each other.
+        {u"\u0178", u"\u00FF", 0},
+        {u"\u0178", u"\u0179", -1},
+        {u"\u0179", u"\u017A", 0},
+        {u"\u0176", u"\u0177", 0},
     };
     for (const auto& c : cases) {
         const int r = CompareIgnoringCase(c.a, c.b);

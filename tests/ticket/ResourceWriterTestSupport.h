@@ -100,14 +100,12 @@ inline Generated GenerateTicket(int pdlType = CTicket::PDL_POSTSCRIPT) {
     return g;
 }
 
-// Well formed, no reference to a missing ID, and (when the schema and
-// xmllint are there) valid JDF 1.3.
+// Well formed, no reference to a missing ID, and valid JDF 1.3 (a missing
+// schema or xmllint fails the check).
 inline void ExpectSoundTicket(const Generated& g) {
     ASSERT_TRUE(g.doc->WellFormed());
     EXPECT_EQ(std::vector<std::string>(), g.doc->DanglingReferences()) << g.text;
-    const std::string errors = SchemaErrors(g.text);
-    if (errors.rfind("skip:", 0) == 0) return;
-    EXPECT_EQ("", errors) << g.text;
+    EXPECT_EQ("", SchemaErrors(g.text)) << g.text;
 }
 
 // One writer's output into a document of its own, under a root that binds

@@ -58,9 +58,7 @@ TEST_F(TicketDocumentTest, DefaultTicketIsValidJdfWithoutDanglingReferences) {
 
     EXPECT_EQ(std::vector<std::string>(), doc.DanglingReferences());
 
-    const std::string errors = SchemaErrors(text);
-    if (errors.rfind("skip:", 0) == 0) GTEST_SKIP() << errors;
-    EXPECT_EQ("", errors) << text;
+    EXPECT_EQ("", SchemaErrors(text)) << text;
 }
 
 TEST_F(TicketDocumentTest, TypesNumberTheNeededProcessesInTableOrder) {

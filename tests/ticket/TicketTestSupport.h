@@ -170,12 +170,15 @@ private:
     xmlXPathContextPtr m_ctx = nullptr;
 };
 
-// The schema check: empty when the ticket validates, else xmllint's report;
-// "skip: ..." when the schema or xmllint is missing.
+// The schema check: empty when the ticket validates, else xmllint's report,
+// or what is missing for the check (the schema, xmllint): a ticket that
+// cannot be checked does not pass.
 inline std::string SchemaErrors(const std::string& utf8) {
     const std::string schema = std::string(CADRE_JDF_SCHEMA_DIR) + "/JDF.xsd";
-    if (access(schema.c_str(), R_OK) != 0) return "skip: no JDF 1.3 schema at " + schema;
-    if (std::system("xmllint --version > /dev/null 2>&1") != 0) return "skip: xmllint is not installed";
+    if (access(schema.c_str(), R_OK) != 0)
+        return "no JDF 1.3 schema at " + schema + " (configure with -DCADRE_JDF_SCHEMA_DIR=<folder of JDF.xsd>)";
+    if (std::system("xmllint --version > /dev/null 2>&1") != 0)
+        return "xmllint is not installed (scripts/install-deps.sh installs it)";
     char path[] = "/tmp/ticket_test_XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0) return "cannot create a temporary file";

@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
-#include "ConverterFields.h"
 #include "ConverterWords.h"
+#include "FieldConverters.h"
 #include "ViewModelTestSupport.h"
 
 TEST(ConverterNumbers, IntegersAreReadLikeAClassicStream) {
@@ -142,6 +142,8 @@ TEST_F(ConverterStoreTest, DefaultBarPlacementFollowsTheDocumentOrientation) {
     }
 }
 
+using namespace fieldconv;
+
 namespace {
 
 // A word key over item 7 (binding edge) built from the one-field helpers.
@@ -159,7 +161,8 @@ TEST_F(ConverterStoreTest, OneFieldConvertersFollowTheirUnknownWordPolicy) {
         Store().SetData(CHANGEMODE_RENDERSTATE, ItemId::BindingEdge, value);
     };
 
-    const KeyGetter getter = WordFieldGetter(&CDataTypeBindingEdge::m_eBindingEdge, kEdgeWords);
+    const KeyGetter getter =
+        WordGetter<CDataTypeBindingEdge>(kEdgeWords, [](const CDataTypeBindingEdge& v) { return int(v.m_eBindingEdge); });
     std::u16string text;
     EXPECT_FALSE(getter(context, text));  // getters answer false after writing
     EXPECT_EQ(text, u"Long edge");        // the default of a never-set item
@@ -172,7 +175,8 @@ TEST_F(ConverterStoreTest, OneFieldConvertersFollowTheirUnknownWordPolicy) {
     for (const Case& c : {Case{UnknownWord::Kept, 1, true}, Case{UnknownWord::Ignored, 1, false},
                           Case{UnknownWord::Fallback, 0, true}}) {
         setEdge(1);
-        const KeySetter setter = WordFieldSetter(&CDataTypeBindingEdge::m_eBindingEdge, kEdgeWords, c.policy, 0);
+        const KeySetter setter = WordSetter<CDataTypeBindingEdge>(
+            kEdgeWords, c.policy, 0, [](CDataTypeBindingEdge& v, int code) { v.m_eBindingEdge = code; });
         EXPECT_TRUE(setter(context, u"Diagonal", CHANGEMODE_COMMIT));
         EXPECT_EQ(edge(), c.after);
         EXPECT_TRUE(setter(context, u"Long edge", CHANGEMODE_COMMIT));

@@ -236,8 +236,10 @@ TEST_F(DispatchTest, TheStoreHandsItsTextOperationsToItsViewModel) {
     DataModelValues values;
     EXPECT_FALSE(Store().GetValues({"Unknown key"}, values));
     EXPECT_EQ(values, (DataModelValues{{"Unknown key", u""}}));
+    // A list key that is not handled is no failure.
     DynamicItemList items;
-    EXPECT_FALSE(Store().TryGetDynamicItems("Unknown list", items));
-    EXPECT_FALSE(Store().TrySetDynamicItems("Unknown list", {}));
+    EXPECT_TRUE(Store().TryGetDynamicItems("Unknown list", items));
+    EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(Store().TrySetDynamicItems("Unknown list", {}));
     EXPECT_TRUE(Store().ValidateValues({}));
 }

@@ -46,6 +46,21 @@ protected:
     std::string m_root;
 };
 
+// Every key answers true, known or not; a key that is not a list key leaves
+// the list as it was, and a known key appends to it.
+TEST_F(DynamicListsTest, EveryKeyAnswersTrueAndAnUnknownOneLeavesTheList) {
+    DynamicItemList items(2);
+    items[0].first = u"kept";
+    for (const std::string key : {"NoSuchList", "", "tonerstatus", "Paper size", "ConfigurationModulesValues"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(Store().TryGetDynamicItems(key, items));
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0].first, u"kept");
+    }
+    EXPECT_TRUE(Store().TryGetDynamicItems("StapleStatus", items));
+    EXPECT_EQ(items.size(), 3u);
+}
+
 TEST_F(DynamicListsTest, TonerEntriesCarryTitleAndIconByColourStateAndLevel) {
     struct Case {
         TonerStatusRecord record;

@@ -66,9 +66,14 @@ TEST_F(ImageQualityKeysTest, WordsInAndOut) {
         {vmkey::kBrightnessValue, u"10", true, brightLevel, 100, u"10"},
         {vmkey::kBrightnessValue, u"7 points", true, brightLevel, 70, u"7"},
         {vmkey::kBrightnessValue, u"abc", true, brightLevel, 0, u"0", seedBrightness(30, 0)},
-        // beyond the level's range: the value's rule stores 0
-        {vmkey::kBrightnessValue, u"-25", true, brightLevel, 0, u"0", seedBrightness(30, 0)},
-        {vmkey::kBrightnessValue, u"99999999999", true, brightLevel, 0, u"0", seedBrightness(30, 0)},
+        // beyond the level's range (-10 to 10 shown): refused, the level stays
+        {vmkey::kBrightnessValue, u"-25", false, brightLevel, 30, u"3", seedBrightness(30, 0)},
+        {vmkey::kBrightnessValue, u"11", false, brightLevel, 30, u"3", seedBrightness(30, 0)},
+        {vmkey::kBrightnessValue, u"-11", false, brightLevel, -40, u"-4", seedBrightness(-40, 0)},
+        {vmkey::kBrightnessValue, u"99999999999", false, brightLevel, 30, u"3", seedBrightness(30, 0)},
+        {vmkey::kBrightnessValue, u"-10", true, brightLevel, -100, u"-10", seedBrightness(30, 0)},
+        {vmkey::kContrastValue, u"15", false, contrastLevel, 0, u"0"},
+        {vmkey::kContrastValue, u"10", true, contrastLevel, 100, u"10"},
         // tenths are cut toward zero when shown
         {vmkey::kBrightnessValue, u"x", true, brightLevel, 0, u"0", seedBrightness(-35, 0)},
 

@@ -9,6 +9,7 @@
 
 #include "KeyNames.h"
 #include "KeyRowTable.h"
+#include "TextEncoding.h"
 
 class LayoutKeysTest : public KeyRowTest {
 protected:
@@ -271,6 +272,36 @@ TEST_F(LayoutKeysTest, PaperSizeTakesOnlyOfferedNamesWithTheirSizes) {
         EXPECT_EQ(paper().m_iPaperCode, 5);
         EXPECT_EQ(TextOf(vmkey::kPaperSize), u"Half");
     }
+}
+
+// The default configuration offers the names "A5", "A4" and "A3" alone; the
+// paper chosen still gets its Windows paper code and its size.
+TEST_F(LayoutKeysTest, PaperSizeOfferedByNameOnlyTakesCodeAndSizeOfThatPaper) {
+    Seed<CDataTypePaperSizesCollection>([](CDataTypePaperSizesCollection& v) {
+        v.m_vecPaperSizes3.clear();
+        for (const char16_t* name : {u"A5", u"A4", u"A3", u"Nameless"}) {
+            PaperSizeEntry entry;
+            entry.m_strName = name;
+            v.m_vecPaperSizes3.push_back(entry);
+        }
+    });
+    const struct {
+        const char16_t* name;
+        int32_t code, width, length;
+    } cases[] = {{u"A4", 9, 2100, 2970}, {u"A3", 8, 2970, 4200}, {u"A5", 11, 1480, 2100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.name));
+        EXPECT_TRUE(Store().SetValues({{vmkey::kPaperSize, c.name}}));
+        const CDataTypePaperSize paper = Read<CDataTypePaperSize>();
+        EXPECT_EQ(paper.m_iPaperCode, c.code);
+        EXPECT_EQ(paper.m_iWidth, c.width);
+        EXPECT_EQ(paper.m_iLength, c.length);
+        EXPECT_EQ(TextOf(vmkey::kPaperSize), c.name);
+    }
+    // A name the paper tables do not know keeps what its entry carries.
+    EXPECT_TRUE(Store().SetValues({{vmkey::kPaperSize, u"Nameless"}}));
+    EXPECT_EQ(Read<CDataTypePaperSize>().m_iPaperCode, 0);
+    EXPECT_EQ(Read<CDataTypePaperSize>().m_iWidth, 0);
 }
 
 TEST_F(LayoutKeysTest, PaperSizeNameIsCutToItsField) {

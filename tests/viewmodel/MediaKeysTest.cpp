@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "KeyNames.h"
 #include "KeyRowTable.h"
@@ -196,13 +197,24 @@ TEST_F(MediaKeysTest, TemporaryMediumMovesItsReferences) {
     EXPECT_EQ(Covers().m_FrontCoverMedia.m_strName.Get(), u"Second");
     EXPECT_EQ(TextOf(vmkey::kTempMediaJsonString), JsonOf(second));
 
-    // Text that is no JSON would install "no medium" and move every
-    // reference to it: refused.
-    for (const char16_t* bad : {u"", u"{", u"second"}) {
+    // Text that is no JSON, or JSON with none of a medium's fields, would
+    // install "no medium" and move every reference to it: refused, and
+    // nothing changes.
+    const CDataTypeMediaCollection collection = Collection();
+    CountingModelObserver observer;
+    Store().AddModelObserver(&observer);
+    const std::vector<std::u16string> refused = {u"",   u"{",  u"second", u"{}", u"[]", u"{\"colour\": \"red\"}",
+                                                 JsonOf(MediaEntry())};
+    for (const std::u16string& bad : refused) {
+        SCOPED_TRACE(Utf16ToUtf8(bad));
         EXPECT_FALSE(Store().SetValues({{vmkey::kTempMediaJsonString, bad}}));
         EXPECT_EQ(Collection().m_TempMedia, second);
+        EXPECT_TRUE(Collection() == collection);
         EXPECT_EQ(Covers().m_FrontCoverMedia.m_iId, secondKey);
+        EXPECT_EQ(Covers().m_FrontCoverMedia.m_strName.Get(), u"Second");
     }
+    EXPECT_EQ(observer.calls, 0);
+    Store().RemoveModelObserver(&observer);
 }
 
 TEST_F(MediaKeysTest, IteratorStepsThroughUnknownMedia) {

@@ -13,6 +13,23 @@ protected:
     }
 };
 
+// A key that no report handles answers true and writes nothing, also a
+// list key that is only ever fetched.
+TEST_F(ReportedListsTest, AKeyThatIsNotHandledAnswersTrueAndWritesNothing) {
+    CountingModelObserver observer;
+    Store().AddModelObserver(&observer);
+    const CDataTypeMediaCollection before = Read<CDataTypeMediaCollection>();
+    for (const std::string key : {"NoSuchReport", "", "tonerstatus", "mediaCatalog", "outputLocations", "Templates"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(Report(key, {{{"TonerLevel", u"10"}, {"name", u"Box"}}}));
+    }
+    EXPECT_TRUE(Read<CDataTypeTonerStatus>().m_vecRecords.empty());
+    EXPECT_TRUE(Read<CDataTypeJobVaultDestinations>().m_vecDestinations.empty());
+    EXPECT_TRUE(Read<CDataTypeMediaCollection>() == before);
+    EXPECT_EQ(observer.calls, 0);
+    Store().RemoveModelObserver(&observer);
+}
+
 // A field a map lacks keeps the previous record's value; a word outside the
 // table leaves it too.
 TEST_F(ReportedListsTest, TonerRecordsCarryMissingFieldsOver) {
@@ -68,12 +85,15 @@ TEST_F(ReportedListsTest, ANonNumberRefusesTheReportWithALogLine) {
     EXPECT_EQ(log.Count(u"TrySetDynamicItems", u"is not a number"), 6);
 }
 
-TEST_F(ReportedListsTest, DestinationsAreAddedToTheStoredNames) {
+// A job box reported again, in a later report or twice in one, stays one
+// entry; new names are added behind the stored ones.
+TEST_F(ReportedListsTest, DestinationsAreAddedOncePerName) {
     const DynamicItemReports boxes{{{"name", u"Public"}}, {{"a", u"Box 1"}, {"b", u"Box 2"}}};
     ASSERT_TRUE(Report(vmlist::kDestinations, boxes));
-    ASSERT_TRUE(Report(vmlist::kDestinations, {{{"x", u"Public"}}}));
+    ASSERT_TRUE(Report(vmlist::kDestinations, boxes));
+    ASSERT_TRUE(Report(vmlist::kDestinations, {{{"x", u"Box 3"}, {"y", u"Public"}}, {{"z", u"Box 3"}}}));
     EXPECT_EQ(Read<CDataTypeJobVaultDestinations>().m_vecDestinations,
-              (std::vector<std::u16string>{u"Public", u"Box 1", u"Box 2", u"Public"}));
+              (std::vector<std::u16string>{u"Public", u"Box 1", u"Box 2", u"Box 3"}));
 }
 
 TEST_F(ReportedListsTest, ColourPresetsAndTheirDefault) {
