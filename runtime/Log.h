@@ -13,6 +13,10 @@
 class ILogSink {
 public:
     virtual ~ILogSink() = default;
+    // Whether an entry of `level` may reach any destination of the sink; a
+    // cheap check without locks, asked before the entry is formatted. False
+    // only when Deliver would do nothing with such an entry.
+    virtual bool Wants(int level) const = 0;
     virtual void Deliver(const LogEntryText& entry) = 0;
 };
 
@@ -25,6 +29,10 @@ void ClearLogSink(ILogSink* sink);
 // Observers of every entry (tests capture lines through them) are in the
 // host's log tap: AddLogObserver, RemoveLogObserver.
 
+// Whether an entry of `level` reaches anyone: an observer of the log tap or
+// the installed logger. An entry nobody takes is not formatted at all.
+bool IsLogEntryWanted(int level);
+
 // Forms the entry's text (label alone when the format is empty; otherwise
 // "%-45s\t%s"; on a format that cannot be applied, label + raw format +
 // "Error in Formatting argList") and hands it to the observers and the sink.
@@ -35,6 +43,7 @@ void LogFormatted(int level, int showBox, const CString& label, const CString& f
 
 template <class... A>
 void Log(int level, int showBox, const CString& label, const CString& format, const A&... args) {
+    if (!IsLogEntryWanted(level)) return;
     if constexpr (sizeof...(A) == 0) {
         LogFormatted(level, showBox, label, format, nullptr, 0);
     } else {
