@@ -23,6 +23,18 @@ void ClearLogSink(ILogSink* sink) {
     g_sink.compare_exchange_strong(expected, nullptr);
 }
 
+CString LogText::Get() const {
+    switch (m_kind) {
+    case Kind::Wide: return CString(m_wide);
+    case Kind::CStr: return *m_cstring;
+    case Kind::WideString: return CString(*m_wideString);
+    case Kind::WideView: return CString(m_view);
+    case Kind::Narrow: return CString(m_narrow);
+    case Kind::NarrowString: return CString(*m_narrowString);
+    }
+    return CString();
+}
+
 bool IsLogEntryWanted(int level) {
     if (HasLogObservers()) return true;
     ILogSink* sink = g_sink.load();
