@@ -1,8 +1,11 @@
 // Reading the private DEVMODE part into the store against bare zlib: the
 // same block inflated with uncompress and its record set copied with memcpy.
+// The block is one the reading thread did not write itself, so nothing of
+// it is known to that thread beforehand.
 #include <zlib.h>
 
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "BenchStore.h"
@@ -15,10 +18,18 @@
 namespace {
 
 void PrivateDevmodeRead(benchmark::State& state) {
+    // The block comes from another thread, as a document's block does: this
+    // thread has not written it, so its reading inflates it.
+    std::vector<unsigned char> block(privdm::kBlockSize, 0);
+    bool constructed = false;
+    std::thread writer([&] {
+        bench::ThreadStore();
+        constructed = GetThreadGlobals()->DevMode().ConstructPrivateDevmode(block.data(), 0);
+    });
+    writer.join();
     bench::ThreadStore();
     CDevMode& devmode = GetThreadGlobals()->DevMode();
-    std::vector<unsigned char> block(privdm::kBlockSize, 0);
-    if (!devmode.ConstructPrivateDevmode(block.data(), 0)) {
+    if (!constructed) {
         state.SkipWithError("the block could not be written");
         return;
     }
