@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kPages = 4;
 constexpr int kJobsPerThread = 4;
+// Jobs a thread prints before the measured ones: its first job sets the
+// thread up, the next ones fill what it keeps between jobs.
+constexpr int kWarmUpJobs = 3;
 
 // Runs `work` on `threads` threads at once; the microseconds from the start
 // signal to the end of the last thread. Each thread first runs `warmUp`.
@@ -52,8 +55,10 @@ struct Calibration {
     double jobUs = 0;
 };
 
-const Calibration& Calibrate() {
-    static const Calibration c = [] {
+// Measured again for every thread count, so that the control follows the
+// machine's load of the moment.
+Calibration Calibrate() {
+    return [] {
         Calibration out;
         const bench::BenchMachine& m = bench::Machine();
         std::vector<double> jobs, spins;
@@ -68,13 +73,12 @@ const Calibration& Calibrate() {
         out.roundsPerUs = 10000000.0 / bench::Median(spins);
         return out;
     }();
-    return c;
 }
 
 void ThreadsPrinting(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
     const bench::BenchMachine& m = bench::Machine();
-    const Calibration& c = Calibrate();
+    const Calibration c = Calibrate();
     const uint64_t rounds = static_cast<uint64_t>(c.jobUs * c.roundsPerUs);
     std::vector<double> jobWall, controlWall;
     for (auto _ : state) {
@@ -83,7 +87,9 @@ void ThreadsPrinting(benchmark::State& state) {
             [&] {
                 for (int j = 0; j < kJobsPerThread; ++j) bench::PrintJob(m.real, kPages);
             },
-            [&] { bench::PrintJob(m.real, kPages); }));
+            [&] {
+                for (int j = 0; j < kWarmUpJobs; ++j) bench::PrintJob(m.real, kPages);
+            }));
         controlWall.push_back(RunTogether(
             threads,
             [&] {
