@@ -119,7 +119,10 @@ protected:
         profile.processImage = kApplication;
     }
     void TearDown() override {
-        if (held) FreeLibrary(held);
+        // The library stays loaded until the process ends: its log writer
+        // thread may still be running its last instructions after the
+        // logger has let go of it, and an unload then would take the code
+        // away under it.
         host::ResetMachine();
         std::error_code ec;
         if (!root.empty()) std::filesystem::remove_all(root, ec);
