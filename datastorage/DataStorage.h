@@ -60,6 +60,15 @@ public:
         return true;
     }
 
+    // The current copy in place, for reading without copying a large value;
+    // null for an id without an item of type T. The pointer is good until
+    // the store next changes; nothing may be kept from it.
+    template <class T>
+    const T* PeekData(int itemId) {
+        const DataItem<T>* item = FindItem<T>(itemId);
+        return item ? &item->Current() : nullptr;
+    }
+
     // `value` into the current copy, and by change mode into the stored and
     // default copies, through the change machinery of the transaction.
     template <class T>

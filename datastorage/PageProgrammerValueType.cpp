@@ -71,16 +71,26 @@ void SPageProgramStepDataTag::Serialize(JsonArchive& archive) {
 
 // ---- step list ----
 
-SPageProgramTag::SPageProgramTag() noexcept { ResetToDefault(); }
+namespace {
+
+// What the default programme has beyond empty steps: the first step covers
+// the whole document, and both covers use the default media.
+void SetDefaultProgramOnEmptySteps(SPageProgramTag& program) noexcept {
+    program.aPageProgramStepData[0].sRangeMin = 1;
+    program.aPageProgramStepData[0].sRangeMax = -1;
+    program.bDefaultFrontCoverMediaUsed = 1;
+    program.bDefaultBackCoverMediaUsed = 1;
+}
+
+}  // namespace
+
+// The steps are empty as constructed; only the rest of the default is set.
+SPageProgramTag::SPageProgramTag() noexcept { SetDefaultProgramOnEmptySteps(*this); }
 
 void SPageProgramTag::ResetToDefault() noexcept {
     const SPageProgramStepDataTag empty;
     for (int k = 0; k < CDataTypePageProgrammer::kStepCount; ++k) aPageProgramStepData[k] = empty;
-    // The first step covers the whole document.
-    aPageProgramStepData[0].sRangeMin = 1;
-    aPageProgramStepData[0].sRangeMax = -1;
-    bDefaultFrontCoverMediaUsed = 1;
-    bDefaultBackCoverMediaUsed = 1;
+    SetDefaultProgramOnEmptySteps(*this);
 }
 
 void SPageProgramTag::Serialize(JsonArchive& archive) {

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     const std::string plugin = LocatePluginFile(cl.pluginFile, std::getenv(t::kPluginVariable), ProgramFolder());
     if (cl.verbose) std::cerr << t::kTracePrefix << t::kPluginFrom << plugin << "\n";
 
-    MachineSetupResult machine = SetUpMachine(profile, plugin, cl.rootDir);
+    // The machine only loads the plug-in, so it gets the built file itself.
+    MachineSetupResult machine = SetUpMachine(profile, plugin, cl.rootDir, PluginInstall::Link);
     auto removeRoot = [&]() {
         if (cl.rootDir.empty() && !machine.root.empty()) {
             std::error_code ec;

@@ -239,10 +239,15 @@ private:
         PublicPart(m_job)->dmCopies = static_cast<SHORT>(m_profile.copies);
         if (oemSize > 0) {
             std::vector<BYTE> in = m_job;
+            std::vector<BYTE> application = m_options.applicationOemPart;
+            if (!application.empty() && application.size() != oemSize) {
+                Warn(t::kWarnApplicationPartSize + std::to_string(application.size()) + " bytes");
+                application.clear();
+            }
             OEMDMPARAM merge = Param();
             merge.pPublicDMIn = PublicPart(in);
             merge.pPublicDMOut = PublicPart(m_job);
-            merge.pOEMDMIn = OemPart(printer);
+            merge.pOEMDMIn = application.empty() ? OemPart(printer) : application.data();
             merge.pOEMDMOut = OemPart(m_job);
             merge.cbBufSize = oemSize;
             CallDevMode(OEMDM_MERGE, merge);

@@ -30,6 +30,11 @@ struct JobOptions {
     // instance of the plug-in; until that exists they are carried here and
     // not applied.
     std::vector<Setting> settings;
+    // The private part of the DEVMODE an application hands in with the job;
+    // merged into the job's DEVMODE in place of the printer's. Empty: the
+    // printer's part alone. A part of another size than the plug-in asks
+    // for is not used (a warning says so).
+    std::vector<BYTE> applicationOemPart;
 };
 
 struct JobResult {

@@ -39,6 +39,21 @@ bool CopyIntoMachine(const std::string& linuxFile, const std::u16string& windows
     return !ec;
 }
 
+// A second name of the file inside the machine; where the file system
+// refuses a hard link, as across file systems, a copy. A hard link, unlike a
+// symbolic one, keeps every path inside the root.
+bool LinkIntoMachine(const std::string& linuxFile, const std::u16string& windowsPath) {
+    bool ok = false;
+    const std::string target = host::files::ToHostPath(windowsPath, &ok);
+    if (!ok) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
+    if (ec) return false;
+    std::filesystem::remove(target, ec);
+    std::filesystem::create_hard_link(linuxFile, target, ec);
+    return !ec || CopyIntoMachine(linuxFile, windowsPath);
+}
+
 host::resources::ResourceSet DefaultResources() {
     host::resources::ResourceSet set;
     set.Message(t::kEventMessageId, t::kEventMessageText);
@@ -69,7 +84,7 @@ void AddForms() {
 }  // namespace
 
 MachineSetupResult SetUpMachine(const MachineProfile& profile, const std::string& pluginFile,
-                                const std::string& linuxRoot) {
+                                const std::string& linuxRoot, PluginInstall install) {
     MachineSetupResult r;
     host::ResetMachine();
     if (linuxRoot.empty()) {
@@ -102,7 +117,9 @@ MachineSetupResult SetUpMachine(const MachineProfile& profile, const std::string
         return r;
     }
     r.pluginPath = JoinWindowsPath(profile.driverFolder, profile.pluginName);
-    if (!CopyIntoMachine(pluginFile, r.pluginPath)) {
+    const bool installed = install == PluginInstall::Link ? LinkIntoMachine(pluginFile, r.pluginPath)
+                                                          : CopyIntoMachine(pluginFile, r.pluginPath);
+    if (!installed) {
         r.error = std::string(t::kCannotInstall) + Utf8(r.pluginPath);
         return r;
     }

@@ -20,11 +20,17 @@ struct MachineSetupResult {
     std::u16string resourcePath;      // Windows path of the resource module
 };
 
+// How the plug-in file gets into the driver folder: a copy of its own, or a
+// hard link to the built file (no copying of a library of tens of megabytes;
+// a copy only where the file system refuses the link). A linked plug-in must
+// not be written through the machine: that would change the built file.
+enum class PluginInstall { Copy, Link };
+
 // Resets the whole machine first. `linuxRoot` empty: a fresh folder under
 // /tmp becomes the root (removing it is the caller's job). `pluginFile` is the
 // Linux file of the plug-in library to install.
 MachineSetupResult SetUpMachine(const MachineProfile& profile, const std::string& pluginFile,
-                                const std::string& linuxRoot);
+                                const std::string& linuxRoot, PluginInstall install = PluginInstall::Copy);
 
 // The Windows path of a file in a folder ("C:\a" + "b" -> "C:\a\b").
 std::u16string JoinWindowsPath(const std::u16string& folder, const std::u16string& name);

@@ -53,12 +53,19 @@ bool CDevMode::ConstructPrivateDevmode(void* blockOut, int defaults) {
         CPrivateDevmodeIO io(records.data());
         written = defaults ? io.ExportDefaults() : io.Export();
         failedRecord = io.GetFailedRecord();
-        std::memset(&block[kRecordsOffset], kFiller, kRecordsCapacity);
-        zresult = CompressBuffer(&block[kRecordsOffset], kRecordsCapacity, records.data(), records.size(), compressed);
-        // A failed level-1 attempt fills the whole area; behind the stream
-        // that fits, only filler may stay.
-        if (zresult == Z_OK && compressed < kRecordsCapacity)
-            std::memset(&block[kRecordsOffset + compressed], kFiller, kRecordsCapacity - compressed);
+        if (const unsigned char* area = written ? m_memo.AreaOf(records, compressed) : nullptr) {
+            std::memcpy(&block[kRecordsOffset], area, kRecordsCapacity);
+            LogCompressed(records.size(), compressed);
+        } else {
+            std::memset(&block[kRecordsOffset], kFiller, kRecordsCapacity);
+            zresult =
+                CompressBuffer(&block[kRecordsOffset], kRecordsCapacity, records.data(), records.size(), compressed);
+            // A failed level-1 attempt fills the whole area; behind the stream
+            // that fits, only filler may stay.
+            if (zresult == Z_OK && compressed < kRecordsCapacity)
+                std::memset(&block[kRecordsOffset + compressed], kFiller, kRecordsCapacity - compressed);
+            if (written && zresult == Z_OK) m_memo.Remember(records, &block[kRecordsOffset], kRecordsCapacity, compressed);
+        }
     }
     WriteU32(&block[kChecksumOffset], BlockChecksum(block.data()));
 
@@ -103,10 +110,17 @@ bool CDevMode::TryInitDriverWithPrivateDevmode(const void* blockIn, std::size_t 
         return false;
     }
 
-    std::vector<unsigned char> records(recordSetLength, kFiller);
+    std::vector<unsigned char> records;
     std::size_t produced = 0;
-    const int zresult =
-        UncompressBuffer(records.data(), records.size(), block + kRecordsOffset, kRecordsCapacity, produced);
+    int zresult = Z_OK;
+    if (const std::vector<unsigned char>* known = m_memo.RecordsOf(block + kRecordsOffset, kRecordsCapacity)) {
+        records = *known;
+        produced = records.size();
+        LogUncompressed(produced);
+    } else {
+        records.assign(recordSetLength, kFiller);
+        zresult = UncompressBuffer(records.data(), records.size(), block + kRecordsOffset, kRecordsCapacity, produced);
+    }
     // A stream that is damaged, cut, or inflates to another length is not
     // the record set: nothing of it reaches the store.
     if (zresult != Z_OK || produced != recordSetLength) {
@@ -136,9 +150,17 @@ int CDevMode::CompressBuffer(void* dest, std::size_t capacity, const void* sourc
     }
     if (zresult != Z_OK) out = static_cast<uLongf>(capacity);
     produced = zresult == Z_OK ? static_cast<std::size_t>(out) : 0;
-    Log(LOG_INFO, 0, devmodetext::kCompressBuffer, devmodetext::kCompressed, static_cast<int>(length),
-        static_cast<int>(out));
+    LogCompressed(length, out);
     return zresult;
+}
+
+void CDevMode::LogCompressed(std::size_t length, std::size_t compressed) {
+    Log(LOG_INFO, 0, devmodetext::kCompressBuffer, devmodetext::kCompressed, static_cast<int>(length),
+        static_cast<int>(compressed));
+}
+
+void CDevMode::LogUncompressed(std::size_t produced) {
+    Log(LOG_INFO, 0, devmodetext::kUncompressBuffer, devmodetext::kUncompressed, static_cast<int>(produced));
 }
 
 int CDevMode::UncompressBuffer(void* dest, std::size_t capacity, const void* source, std::size_t length,
@@ -148,6 +170,6 @@ int CDevMode::UncompressBuffer(void* dest, std::size_t capacity, const void* sou
         uncompress(static_cast<Bytef*>(dest), &out, static_cast<const Bytef*>(source), static_cast<uLong>(length));
     // zlib reports what it produced also when it stopped at damage.
     produced = out <= capacity ? static_cast<std::size_t>(out) : capacity;
-    Log(LOG_INFO, 0, devmodetext::kUncompressBuffer, devmodetext::kUncompressed, static_cast<int>(produced));
+    LogUncompressed(produced);
     return zresult;
 }

@@ -15,6 +15,7 @@
 
 #include "CString.h"
 #include "DriverKit.h"
+#include "PrivateDevmodeMemo.h"
 
 class CDevMode {
 public:
@@ -55,9 +56,12 @@ public:
     void overrideReceivedMailboxName();
 
 private:
+    static void LogCompressed(std::size_t length, std::size_t compressed);
+    static void LogUncompressed(std::size_t produced);
     HRESULT HandleDefault(OEMDMPARAM& param, int model);
     bool ConvertByCopy(OEMDMPARAM& param);
     HRESULT Merge(OEMDMPARAM& param, int model);
 
     CString m_strPrinterName;
+    PrivateDevmodeMemo m_memo;
 };

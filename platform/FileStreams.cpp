@@ -98,6 +98,21 @@ bool ReadWholeFile(const std::u16string& windowsPath, std::string& bytes) {
     return ok;
 }
 
+bool ReadFileHead(const std::u16string& windowsPath, size_t count, std::string& bytes) {
+    bytes.assign(count, '\0');
+    FILE* f = OpenFile(windowsPath, "rb");
+    if (!f) {
+        bytes.clear();
+        return false;
+    }
+    const size_t n = std::fread(bytes.data(), 1, count, f);
+    const bool ok = n == count || !std::ferror(f);
+    std::fclose(f);
+    bytes.resize(ok ? n : 0);
+    if (!ok) SetLastError(ERROR_READ_FAULT);
+    return ok;
+}
+
 bool WriteWholeFile(const std::u16string& windowsPath, const std::string& bytes) {
     FILE* f = OpenFile(windowsPath, "wb");
     if (!f) return false;

@@ -112,6 +112,9 @@ bool OpenStream(std::ofstream& stream, const std::u16string& windowsPath,
                 std::ios::openmode mode = std::ios::out | std::ios::binary | std::ios::trunc);
 // The whole file as bytes; false (bytes cleared) when it cannot be read.
 bool ReadWholeFile(const std::u16string& windowsPath, std::string& bytes);
+// At most `count` bytes from the start of the file (fewer in a shorter file);
+// false (bytes cleared) when it cannot be read.
+bool ReadFileHead(const std::u16string& windowsPath, size_t count, std::string& bytes);
 // Replaces the file with `bytes` (its folder must exist).
 bool WriteWholeFile(const std::u16string& windowsPath, const std::string& bytes);
 

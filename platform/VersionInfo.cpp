@@ -98,10 +98,14 @@ bool VersionOf(LPCWSTR fileName, VersionInfo& info) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return false;
     }
+    // Only a resource file carries a version block, and its first line says
+    // so: any other file (a library of tens of megabytes among them) is not
+    // read further than that.
+    constexpr size_t kHeadBytes = 64;
     std::string bytes;
     ResourceSet set;
-    if (!files::ReadWholeFile(path, bytes) || !IsResourceFileText(bytes) || !ParseResources(bytes, set) ||
-        !set.hasVersion) {
+    if (!files::ReadFileHead(path, kHeadBytes, bytes) || !IsResourceFileText(bytes) ||
+        !files::ReadWholeFile(path, bytes) || !ParseResources(bytes, set) || !set.hasVersion) {
         SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
         return false;
     }

@@ -10,10 +10,14 @@ namespace t = plugintext;
 
 COutputFile::COutputFile() { Log(LOG_INFO, 0, t::kOutputFileConstructorDefault, u""); }
 
-COutputFile::COutputFile(int kind) {
+COutputFile::COutputFile(int kind) : m_bWithTicket(kind == KIND_WITH_TICKET) {
     Log(LOG_INFO, 0, t::kOutputFileConstructor, u"");
-    if (kind == KIND_WITH_TICKET)
+}
+
+CTicket* COutputFile::GetTicket() {
+    if (m_bWithTicket && !m_pTicket)
         m_pTicket = std::make_unique<CJDFTicket>(CPrinterDriverSpecs::GetInstance()->GetSystemCapabilities());
+    return m_pTicket.get();
 }
 
 COutputFile::~COutputFile() { Log(LOG_INFO, 0, t::kOutputFileDestructor, u""); }

@@ -1,8 +1,9 @@
 // The output buffer of one injection call: the plug-in's own code and the
 // injectors append wide text, and the whole is drained once as UTF-8 into
-// the spool stream. The buffer also owns the call's job ticket; when the
-// ticket holds text (only after it was generated), that text is put in front
-// of everything else when the bytes are built.
+// the spool stream. A buffer of the kind with a ticket also owns the call's
+// job ticket, made when it is first asked for (a job asks at one injection
+// point only); when the ticket holds text (only after it was generated),
+// that text is put in front of everything else when the bytes are built.
 #pragma once
 
 #include <memory>
@@ -26,7 +27,9 @@ public:
     // them.
     virtual void Write(CString text);
 
-    CTicket* GetTicket() const { return m_pTicket.get(); }
+    // The buffer's ticket, made on the first request; null for a buffer of
+    // the kind without one.
+    CTicket* GetTicket();
 
     // The UTF-8 bytes (not NUL-terminated, valid while the buffer lives);
     // null while the text is empty. Builds them on the first request.
@@ -41,6 +44,7 @@ private:
     void InitMultiByteCharBuffer();
     bool IsBuilt() const { return m_pUtf8 != nullptr || m_iUtf8Size != 0; }
 
+    bool m_bWithTicket = false;
     std::unique_ptr<CTicket> m_pTicket;
     CString m_strText;
     std::unique_ptr<char[]> m_pUtf8;

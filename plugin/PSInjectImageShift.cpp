@@ -59,14 +59,15 @@ PSInjectImageShift::~PSInjectImageShift() { Log(LOG_INFO, 0, t::kDestructor, u""
 BOOL PSInjectImageShift::InjectPostscript(DWORD dwIndex, COutputFile* pFile, int iPageNr) {
     CInsertPDLBase::InjectPostscript(dwIndex, pFile, iPageNr);
 
-    // A refused read keeps the default mode, which does nothing here.
-    CDataTypeImageShift imageShift;
-    DataStorage::GetInstance(0)->GetData(ItemId::ImageShift, imageShift);
-    if (imageShift.m_eImageShiftMode != kModeIndividualPages) return TRUE;
+    // Read in place (the value holds ten page ranges). A refused read keeps
+    // the default mode, which does nothing here.
+    const CDataTypeImageShift* imageShift =
+        DataStorage::GetInstance(0)->PeekData<CDataTypeImageShift>(ItemId::ImageShift);
+    if (!imageShift || imageShift->m_eImageShiftMode != kModeIndividualPages) return TRUE;
 
     if (dwIndex == PSINJECT_BEGINPROLOG) {
         for (int k = 0; k < kEntries; ++k) {
-            const ImageShiftPageRange& range = imageShift.m_aPageRanges[k];
+            const ImageShiftPageRange& range = imageShift->m_aPageRanges[k];
             SEntry& entry = m_aEntries[k];
             entry.strPages = CString(range.m_strPages.Get().substr(0, ImageShiftPageRange::kCopiedUnits));
             entry.dFX = range.m_dFrontHorizontal;

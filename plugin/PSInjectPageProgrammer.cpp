@@ -9,6 +9,7 @@
 #include "Log.h"
 #include "MediaLookup.h"
 #include "OutputFile.h"
+#include "PageProgramUse.h"
 #include "PSInjectPageProgrammerTexts.h"
 #include "SpoolerInfo.h"
 #include "ThreadGlobals.h"
@@ -18,7 +19,6 @@ namespace t = pageprogrammertext;
 namespace {
 
 constexpr int kOpenEnd = 32000;
-constexpr int kMaxSteps = 250;
 
 using Step = CPageProgramStep;
 
@@ -328,19 +328,7 @@ PageSide PSInjectPageProgrammerv2::GetPageSide(int page) {
 
 int IsDefaultPageProgram() {
     DataStorage* store = DataStorage::GetInstance(0);
-    CDataTypePageProgrammer program;
-    if (!store || !store->GetData(ItemId::PageProgrammer, program)) return 1;
-    const auto& steps = program.m_sPageProgram.aPageProgramStepData;
-    int count = 0;
-    while (count < kMaxSteps && !(steps[count].sRangeMin == 0 && steps[count].sRangeMax == 0)) ++count;
-    if (count > 1) return 0;
-    const int process = static_cast<int>(steps[0].eProcess);
-    if (process == Step::PROCESS_FORCE_TO_FRONT || process == Step::PROCESS_FORCE_TO_BACK || IsInserted(process))
-        return 0;
-    if (steps[0].sRepeatEnabled != 0) return 0;
-    CDataTypeTabCaption captions;
-    if (store->GetData(ItemId::TabCaption, captions) && captions.m_iCaptions > 0) return 0;
-    return 1;
+    return !store || IsDefaultPageProgramIn(*store) ? 1 : 0;
 }
 
 int IsPageProgramUsed() { return IsDefaultPageProgram() ? 0 : 1; }

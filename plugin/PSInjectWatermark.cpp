@@ -45,10 +45,10 @@ CString PSInjectWatermark::GreyLevel(uint32_t colourCode) {
 BOOL PSInjectWatermark::InjectPostscript(DWORD dwIndex, COutputFile* pFile, int iPageNr) {
     CInsertPDLBase::InjectPostscript(dwIndex, pFile, iPageNr);
 
-    // A refused read keeps the default, which is switched off.
-    CDataTypeWatermark watermark;
-    DataStorage::GetInstance(0)->GetData(ItemId::Watermark, watermark);
-    if (!watermark.IsPrinted() || !pFile) return TRUE;
+    // Read in place; a refused read keeps the default, which is switched off.
+    const CDataTypeWatermark* stored = DataStorage::GetInstance(0)->PeekData<CDataTypeWatermark>(ItemId::Watermark);
+    if (!stored || !stored->IsPrinted() || !pFile) return TRUE;
+    const CDataTypeWatermark& watermark = *stored;
 
     switch (dwIndex) {
     case PSINJECT_BEGINPROLOG: {

@@ -87,13 +87,17 @@ CDebugInfo::~CDebugInfo() {
 
 CDebugInfo* CDebugInfo::Instance() { return g_instance.load(); }
 
-void CDebugInfo::Deliver(const LogEntryText& entry) {
-    const std::string narrow = CStringToString(entry.text);
+bool CDebugInfo::Wants(int level) const {
+    return level == LOG_ERR || (m_bFileLogging.load(std::memory_order_relaxed) &&
+                                m_bFileComponent.load(std::memory_order_relaxed));
+}
 
+void CDebugInfo::Deliver(const LogEntryText& entry) {
     if (entry.level == LOG_ERR)
         ReportErrorEvent(entry.formatFailed ? entry.rawFormat.Str() : entry.text.Str(), entry.lastError);
 
     if (!FileBranchOpen()) return;
+    const std::string narrow = CStringToString(entry.text);
     WriteLogLine(entry.level, narrow);
 
     if (entry.showBox == 1) {
@@ -104,6 +108,8 @@ void CDebugInfo::Deliver(const LogEntryText& entry) {
 }
 
 bool CDebugInfo::FileBranchOpen() {
+    // The switch first: with file logging off no entry takes a lock here.
+    if (!m_bFileLogging.load()) return false;
     {
         CSingleLock context(&m_contextLock, TRUE);
         if (!m_bContextInitialised || m_module.component != MODULECOMPONENT_UI) return false;

@@ -76,6 +76,9 @@ public:
     unsigned LinesWritten() const;
     bool WaitForLinesWritten(unsigned count, unsigned timeoutMs);
 
+    // Error entries go to the event log; the others only while file logging
+    // is on in a user-interface component. No lock is taken.
+    bool Wants(int level) const override;
     void Deliver(const LogEntryText& entry) override;
 
 private:
@@ -102,6 +105,9 @@ private:
     int m_iLinesInSecond = 0;
     std::unique_ptr<util::ClockTimer> m_pClockTimer;
     bool m_bContextInitialised = false;
+    // The context is initialised and names a user-interface component: the
+    // one kind that writes a log file. Read by every entry, without the lock.
+    std::atomic<bool> m_bFileComponent{false};
     std::atomic<int> m_iSwitchesState{0};  // 0 unread, 1 being read, 2 read
 
     CCriticalSection m_queueLock;

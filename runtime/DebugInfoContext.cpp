@@ -35,6 +35,7 @@ void CDebugInfo::InitContext() {
     const std::string processPath = ModulePath(nullptr);
     m_module = ParseModuleContext(dllPath, processPath);
     m_bContextInitialised = true;
+    m_bFileComponent.store(m_module.component == MODULECOMPONENT_UI);
 }
 
 void CDebugInfo::InitPrintExecutionContext() {

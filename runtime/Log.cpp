@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "LastError.h"
@@ -21,6 +23,38 @@ void ClearLogSink(ILogSink* sink) {
     g_sink.compare_exchange_strong(expected, nullptr);
 }
 
+CString LogText::Get() const {
+    switch (m_kind) {
+    case Kind::Wide: return CString(m_wide);
+    case Kind::CStr: return *m_cstring;
+    case Kind::WideString: return CString(*m_wideString);
+    case Kind::WideView: return CString(m_view);
+    case Kind::Narrow: return CString(m_narrow);
+    case Kind::NarrowString: return CString(*m_narrowString);
+    }
+    return CString();
+}
+
+bool IsLogEntryWanted(int level) {
+    if (HasLogObservers()) return true;
+    ILogSink* sink = g_sink.load();
+    return sink && sink->Wants(level);
+}
+
+// The label padded with blanks to 45 characters, a tab and the message: what
+// "%-45s\t%s" makes of them, without a second pass of the formatter.
+std::u16string LineText(const CString& label, const std::u16string& message) {
+    constexpr size_t kLabelWidth = 45;
+    const std::u16string& l = label.Str();
+    std::u16string text;
+    text.reserve(std::max(l.size(), kLabelWidth) + 1 + message.size());
+    text = l;
+    if (text.size() < kLabelWidth) text.append(kLabelWidth - text.size(), u' ');
+    text += u'\t';
+    text += message;
+    return text;
+}
+
 void LogFormatted(int level, int showBox, const CString& label, const CString& format, const fmtw::Arg* args,
                   size_t count) {
     const DWORD lastError = GetLastError();
@@ -35,11 +69,8 @@ void LogFormatted(int level, int showBox, const CString& label, const CString& f
     } else {
         std::u16string message;
         if (fmtw::FormatInto(message, format.Str(), args, count)) {
-            e.message = message;
-            std::u16string text;
-            const fmtw::Arg parts[] = {fmtw::MakeArg(label), fmtw::MakeArg(message)};
-            fmtw::FormatInto(text, u"%-45s\t%s", parts, 2);
-            e.text = text;
+            e.text = LineText(label, message);
+            e.message = std::move(message);
         } else {
             e.formatFailed = true;
             e.text = label + format + logtext::kFormatError;

@@ -43,10 +43,8 @@ void CJDFTicket::Generate() {
     insertAuditPool(writer);
     writer->EndElem();
 
-    const std::string utf8 = writer->GetBufferContent();
-    SetText(Utf8ToUtf16(utf8));
-    // Kept parsed for Save; a failed parse only costs that.
-    writer->SetDoc(Utf8ToUtf16(utf8));
+    // Save parses the text when it is asked to write the ticket to a file.
+    SetText(Utf8ToUtf16(writer->GetBufferContent()));
 }
 
 int CJDFTicket::GetProcessNumber(EJdfProcess process) const {

@@ -1,5 +1,7 @@
 #include "Ticket.h"
 
+#include <string>
+
 #include "AllValueTypes.h"
 #include "Clock.h"
 #include "DataStorage.h"
@@ -60,6 +62,10 @@ SYSTEMTIME& CTicket::GetJobTimeUtc(SYSTEMTIME& time) {
 }
 
 bool CTicket::Save(const std::u16string& path) {
+    // The generated text is parsed only here, where a file is wanted; a
+    // failed parse makes the save fail.
+    std::string parsed;
+    if (!m_strText.empty() && !m_xmlWriter.GetDoc(parsed)) m_xmlWriter.SetDoc(m_strText);
     if (m_xmlWriter.Save(path)) return true;
     Log(LOG_WARN, 0, t::kLabelSave, t::kSaveFailed);
     return false;

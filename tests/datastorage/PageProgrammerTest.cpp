@@ -211,6 +211,20 @@ TEST(PageProgrammer, DefaultProgrammeAsJson) {
     EXPECT_EQ(steps[7]["sRangeMin"].asInt(), 0);
     EXPECT_EQ(steps[0]["iMediaTypeID"].asInt(), -1);
     EXPECT_TRUE(steps[0]["mediaId"].isObject());
+
+    // A new programme is the default one, byte for byte.
+    auto reset = NewProgram();
+    for (auto& step : reset->m_sPageProgram.aPageProgramStepData) {
+        step.eProcess = 3;
+        step.sRangeMin = 9;
+        step.iMediaTypeID = 4;
+        step.mediaEntry.SetName(u"Tab 5");
+        step.sVisible = 0;
+    }
+    reset->m_sPageProgram.bDefaultBackCoverMediaUsed = 0;
+    reset->ResetToDefaultProgram();
+    auto fresh = NewProgram();
+    EXPECT_EQ(std::memcmp(fresh.get(), reset.get(), sizeof(Program)), 0);
 }
 
 }  // namespace

@@ -100,6 +100,11 @@ TEST_F(CadrePrint, ProfileFileChoosesTheMachine) {
     // The root named on the command line is kept, with the installed plug-in.
     EXPECT_TRUE(std::filesystem::exists(root + "/c/Windows/System32/spool/drivers/x64/3/SOLKSUUS.DLL"));
     EXPECT_TRUE(std::filesystem::exists(root + "/c/Windows/System32/spool/drivers/x64/3/SOLKSCUS.DLL"));
+    // The plug-in is the named file itself, linked, not a copy of it.
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::equivalent(root + "/c/Windows/System32/spool/drivers/x64/3/SOLKSUUS.DLL",
+                                            FAKE_PLUGIN_FILE, ec))
+        << ec.message();
 }
 
 TEST_F(CadrePrint, BadInputEndsWithItsReason) {

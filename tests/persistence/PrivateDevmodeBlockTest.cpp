@@ -274,6 +274,51 @@ TEST_F(PrivateDevmodeTest, WriterAndReaderLogTheirSteps) {
     EXPECT_TRUE(cap.Has(u"CDevMode::UncompressBuffer", u"Uncompressed buffer to 190171 bytes"));
 }
 
+// A job writes and reads blocks of the same records again and again; a
+// block made a second time is the first one byte for byte, logged alike, and
+// reads back alike.
+TEST_F(PrivateDevmodeTest, RepeatedBlocksAreTheSameBytesAndLines) {
+    auto compressedLine = [](const LogCapture& cap) {
+        for (const LogEntryText& e : cap.Entries())
+            if (e.label == u"CDevMode::CompressBuffer") return e.message.Str();
+        return std::u16string();
+    };
+    SetCopies(3);
+    LogCapture first;
+    const Bytes three = Block();
+    const std::u16string threeLine = compressedLine(first);
+    SetCopies(5);
+    const Bytes five = Block();
+    SetCopies(7);
+    const Bytes seven = Block();
+    ASSERT_NE(three, five);
+    ASSERT_NE(five, seven);
+
+    SetCopies(5);
+    EXPECT_EQ(Block(), five);
+    SetCopies(7);
+    EXPECT_EQ(Block(), seven);
+    SetCopies(3);
+    LogCapture again;
+    EXPECT_EQ(Block(), three);
+    EXPECT_EQ(compressedLine(again), threeLine);
+    EXPECT_EQ(threeLine.rfind(u"Compressed buffer from 190171 to ", 0), 0u);
+
+    for (const auto& [block, copies] : {std::pair<const Bytes*, int>{&seven, 7}, {&three, 3}}) {
+        SetCopies(1);
+        LogCapture read;
+        ASSERT_TRUE(DevMode().TryInitDriverWithPrivateDevmode(block->data()));
+        EXPECT_EQ(Copies(), copies);
+        EXPECT_TRUE(read.Has(u"CDevMode::UncompressBuffer", u"Uncompressed buffer to 190171 bytes"));
+    }
+    // A block differing in one byte of its stream is not taken for a known one.
+    Bytes damaged = seven;
+    damaged[40] ^= 0x55;
+    Reseal(damaged);
+    SetCopies(1);
+    EXPECT_FALSE(DevMode().TryInitDriverWithPrivateDevmode(damaged.data()) && Copies() == 7);
+}
+
 // The printer default medium of the media selection becomes the temporary
 // medium after every walk that reaches the last record.
 TEST_F(PrivateDevmodeTest, WalksReachingTheLastRecordHandOnTheTemporaryMedium) {

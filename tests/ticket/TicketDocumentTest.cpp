@@ -2,9 +2,11 @@
 // and the job time of its audit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "AuditPool.h"
+#include "Files.h"
 #include "LogCapture.h"
 #include "Spooler.h"
 #include "TicketTestSupport.h"
@@ -217,6 +219,24 @@ TEST_F(TicketDocumentTest, TextIsEmptyUntilGeneratedAndLogsTheBundleDecision) {
     EXPECT_EQ(1, ticket->GetPdlType());
     EXPECT_EQ(1, log.Count(u"JDFTicket::Bundles ", u"Bundles used: 0"));
     EXPECT_EQ(0, log.Count(u"CJDFTicket::CJDFTicket"));
+}
+
+TEST_F(TicketDocumentTest, SavedTicketIsTheGeneratedDocument) {
+    const std::string root = host::files::UseFreshRoot();
+    ASSERT_TRUE(host::files::MakeDirectories(u"C:\\tickets"));
+    CJDFTicket idle(nullptr);
+    EXPECT_FALSE(idle.Save(u"C:\\tickets\\none.jdf"));  // nothing generated
+
+    auto ticket = Generate();
+    ASSERT_TRUE(ticket->Save(u"C:\\tickets\\job.jdf"));
+    std::string saved;
+    ASSERT_TRUE(host::files::ReadWholeFile(u"C:\\tickets\\job.jdf", saved));
+    const ParsedTicket fromFile(saved);
+    const ParsedTicket generated(Utf8(*ticket));
+    EXPECT_EQ(fromFile.One("/j:JDF").Attr("ID"), generated.One("/j:JDF").Attr("ID"));
+    EXPECT_EQ(fromFile.Query("//*").size(), generated.Query("//*").size());
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 // ---- job time --------------------------------------------------------------------
