@@ -10,8 +10,11 @@
 // unload it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "DriverKit.h"
 
 #include "Profile.h"
 #include "SpoolStream.h"
@@ -30,6 +33,11 @@ struct JobOptions {
     // instance of the plug-in; until that exists they are carried here and
     // not applied.
     std::vector<Setting> settings;
+    // Called with the job's DEVMODE (the public part and the plug-in's
+    // private part of `oemSize` bytes) once the core has merged it, before
+    // the job is spooled: a caller sets a job up here as an application
+    // would have.
+    std::function<void(DEVMODEW* publicPart, BYTE* oemPart, DWORD oemSize)> editDevMode;
 };
 
 struct JobResult {
