@@ -27,7 +27,7 @@ using namespace tabcaptiontest;
 
 constexpr int kTabMedia = 501;
 constexpr int kPlainMedia = 502;
-constexpr int kSimplex = 0, kDuplex = 1;
+constexpr int kSimplex = 0, kDuplex = 1, kSheetAfter = 5;
 
 struct StepSpec {
     int min, max, process, media;
@@ -154,8 +154,10 @@ inline GsRun RunReport(const std::string& postscript, const std::string& dir);
 // own page end holds operands of its own while the report runs; they are
 // counted on an empty page first and not reported.
 inline GsRun RunWithPageReport(const std::string& postscript, const std::string& dir) {
-    const GsRun empty = RunReport("%!PS\nshowpage\n", dir);
-    const int own = empty.pages.size() == 1 ? empty.pages[0].stack : 0;
+    static const int own = [&dir] {
+        const GsRun empty = RunReport("%!PS\nshowpage\n", dir);
+        return empty.pages.size() == 1 ? empty.pages[0].stack : 0;
+    }();
     GsRun run = RunReport(postscript, dir);
     for (PageReport& p : run.pages) p.stack -= own;
     return run;
