@@ -3,6 +3,7 @@
 // tab side, the failure lines, and the hand-shake with its worker thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <regex>
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "CodePages.h"
+#include "InjectorList.h"
+#include "PrinterDriverThreadSpecs.h"
 #include "PSInjectPageProgrammer.h"
 #include "TabCaptionTestSupport.h"
 
@@ -459,6 +462,54 @@ TEST_F(TabCaptionInjectorTest, ReleaseActsOnceAndANewPrologReleasesFirst) {
     EXPECT_EQ(host::handles::OpenCount(host::gdi::kKindDC), 0);
     // The printer context gives back no bitmap of its own.
     EXPECT_TRUE(m_log.Has(u"CODC::UninitializeDC", u"GetSafeHandle==NULL!"));
+}
+
+TEST_F(TabCaptionInjectorTest, ListHoldsSevenInjectorsWithTheTabCaptionsSecond) {
+    RegisterInjectors();
+    CThreadGlobalData2* spec = GetThreadSpec();
+    spec->DeleteInjectors();
+    m_log.Clear();
+    spec->CreateInjectors();
+    std::vector<std::u16string> constructors;
+    for (const auto& e : m_log.Entries())
+        if (e.message.IsEmpty() && e.label.Find(u"::") > 0 && e.label.Find(u"InjectPostscript") < 0)
+            constructors.push_back(e.label.Str());
+    const std::vector<std::u16string> expected = {
+        u"PSInjectPagesPerSheet::PSInjectPagesPerSheet", u"PSInjectTabCaptions::Constructor",
+        u"PSInjectPageProgrammerv2::Constructor",       u"PSInjectResolution::PSInjectResolution",
+        u"PSInjectIrp::PSInjectIrp",                    u"PSInjectWatermark::PSInjectWatermark",
+        u"PSInjectImageShift::PSInjectImageShift"};
+    std::vector<std::u16string> injectors;
+    for (const auto& c : constructors)
+        if (std::find(expected.begin(), expected.end(), c) != expected.end()) injectors.push_back(c);
+    EXPECT_EQ(injectors, expected);
+    EXPECT_EQ(spec->Injectors().size(), 7u);
+    m_log.Clear();
+    COutputFile out(COutputFile::KIND_WITHOUT_TICKET);
+    spec->InjectAll(PSINJECT_PAGENUMBER, &out, 1);
+    EXPECT_EQ(m_log.Count(u"IInsertPDL::InjectPostscript"), 7);
+    m_log.Clear();
+    spec->DeleteInjectors();
+    SetInjectorFactory(nullptr);
+    EXPECT_EQ(m_log.Count(u"PSInjectTabCaptions::Destructor"), 1);
+}
+
+TEST_F(TabCaptionInjectorTest, TrueTypeCaptionWithoutAMemoryContextIsLoggedAndLeftOut) {
+    Captions captions;
+    captions.trueType = 1;
+    StoreCaptions(captions);
+    PSInjectTabCaptions injector;
+    At(injector, PSINJECT_BEGINPROLOG);
+    m_log.Clear();
+    host::FailCall("CreateCompatibleDC", ERROR_NOT_ENOUGH_MEMORY);
+    EXPECT_EQ(Side(injector, 1, 0), kShow90 + kSelectA4 + kDrawing + kFinishedFront);
+    bool logged = false;
+    for (const auto& e : m_log.Entries())
+        logged |= e.level == LOG_ERR && e.label == u"PSInjectTabCaption::InjectTrueTypeFontCaption" &&
+                  e.message.Find(u"Failed to create an images for tabcaption 'Intro'; could not create a "
+                                 u"DeviceContext(DC); Windows last error: ") == 0;
+    EXPECT_TRUE(logged);
+    At(injector, PSINJECT_ENDSTREAM);
 }
 
 // One job as the injector sees it: the prolog, `sides` caption sides and
