@@ -445,6 +445,23 @@ TEST_F(TabCaptionInjectorTest, TrueTypeCaptionIsAnImageOfWholeRows) {
     }
 }
 
+TEST_F(TabCaptionInjectorTest, WithoutAPrinterContextTheImageIsDrawnAtThePrintersResolution) {
+    Captions captions;
+    captions.trueType = 1;
+    captions.font = u"DejaVu Sans";
+    StoreCaptions(captions);
+    host::FailCall("CreateDCW", ERROR_INVALID_PRINTER_NAME);
+    PSInjectTabCaptions injector;
+    At(injector, PSINJECT_BEGINPROLOG);
+    const std::string side = Narrow(Side(injector, 1, 0));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(side, m, std::regex("(\\d+) (\\d+) scale\r\n(\\d+) (\\d+) 1 ")));
+    // The printer description's 600 dots per inch.
+    EXPECT_EQ(std::stoi(m[1]), (std::stoi(m[3]) * 72 + 300) / 600);
+    At(injector, PSINJECT_ENDSTREAM);
+    EXPECT_EQ(host::handles::RunningThreadCount(), m_threads);
+}
+
 TEST_F(TabCaptionInjectorTest, ReleaseActsOnceAndANewPrologReleasesFirst) {
     StoreCaptions(Captions());
     PSInjectTabCaptions injector;
