@@ -6,6 +6,7 @@
 
 #include "AllValueTypes.h"
 #include "DataStorage.h"
+#include "Log.h"
 #include "OutputFile.h"
 #include "PSInjectTabCaptions.h"
 #include "TabCaptionGeometry.h"
@@ -41,6 +42,11 @@ void PSInjectTabCaptions::InjectDeviceFontCaption(COutputFile* pFile) {
     if (!store || !store->GetData(ItemId::TabCaption, *v)) *v = CDataTypeTabCaption();
     // The index never passes the captions the record holds.
     if (m_iCurrentCaption < 0 || m_iCurrentCaption >= v->GetCaptionCount()) return;
+    // Show lines call ShowCaption, which only the three rotations define.
+    if (v->m_eRotation != kRotation90 && v->m_eRotation != kRotation270 && v->m_eRotation != kRotationVertical) {
+        Log(LOG_WARN, 0, t::kInject, t::kNoProcedure, m_iCurrentCaption, v->m_eRotation);
+        return;
+    }
 
     const CString text = EscapeForPostScript(CString(v->m_astrCaptions[m_iCurrentCaption].Get()));
     const CaptionLines lines = SplitCaptionLines(text);

@@ -55,6 +55,8 @@ inline constexpr const char16_t* kFallbackFont = u"Courier";
 inline constexpr const char16_t* kTabCaptionSizes = u"INJECT_TABCAPTION: lengte: %d breedte: %d";
 inline constexpr const char16_t* kInserted = u"Inserted caption %d/%d on page %d";
 inline constexpr const char16_t* kPageTrailerSizes = u"PSINJECT_PAGETRAILER: lengte: %d breedte: %d";
+inline constexpr const char16_t* kNoProcedure =
+    u"Caption %d not drawn: rotation %d has no ShowCaption procedure";
 inline constexpr const char16_t* kNoBand =
     u"Caption %d not drawn: the caption band of a tab is %d points high (tabs per set %d, margin %d mm)";
 

@@ -399,6 +399,18 @@ TEST_F(TabCaptionInjectorTest, TooManyTabsForTheEdgeDrawNothingAndSayWhy) {
     At(injector, PSINJECT_ENDSTREAM);
 }
 
+TEST_F(TabCaptionInjectorTest, ARotationWithoutProcedureShowsNoPrinterFontText) {
+    Captions captions;
+    captions.rotation = 3293;
+    StoreCaptions(captions);
+    PSInjectTabCaptions injector;
+    At(injector, PSINJECT_BEGINPROLOG);
+    m_log.Clear();
+    EXPECT_EQ(Side(injector, 1, 0), kSelectA4 + kDrawing + kFinishedFront);
+    EXPECT_TRUE(m_log.Has(kLabel, u"Caption 0 not drawn: rotation 3293 has no ShowCaption procedure"));
+    At(injector, PSINJECT_ENDSTREAM);
+}
+
 TEST_F(TabCaptionInjectorTest, OtherTrueTypeValuesDrawWithThePrinterFont) {
     Captions captions;
     captions.trueType = 2;
