@@ -68,7 +68,8 @@ private:
 
     void BeginProlog(COutputFile* pFile, const CDataTypeTabCaption& captions);
     void TabCaption(COutputFile* pFile, int iPageNr, const CDataTypeTabCaption& captions, double L, double W);
-    void WriteShowCaption(COutputFile* pFile, int rotation, bool longEdge, bool logIt);
+    // The prolog also says when the rotation has no procedure.
+    void WriteShowCaption(COutputFile* pFile, int rotation, bool longEdge, bool prolog);
     void WriteFontDefinition(COutputFile* pFile, const CDataTypeTabCaption& captions);
     void InjectDeviceFontCaption(COutputFile* pFile);
     void InjectTrueTypeFontCaption(COutputFile* pFile);

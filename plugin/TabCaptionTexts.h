@@ -58,7 +58,7 @@ inline constexpr const char16_t* kPageTrailerSizes = u"PSINJECT_PAGETRAILER: len
 inline constexpr const char16_t* kNoProcedure =
     u"Caption %d not drawn: rotation %d has no ShowCaption procedure";
 inline constexpr const char16_t* kNoBand =
-    u"Caption %d not drawn: the caption band of a tab is %d points high (tabs per set %d, margin %d mm)";
+    u"Caption %d not drawn: the caption band of a tab is %d points high (tabs per set %d, top and bottom margin %d mm)";
 
 // ---- device fonts -----------------------------------------------------------------
 inline constexpr const char16_t* kNotFound = u"NotFound";

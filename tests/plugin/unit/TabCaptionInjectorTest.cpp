@@ -394,8 +394,8 @@ TEST_F(TabCaptionInjectorTest, TooManyTabsForTheEdgeDrawNothingAndSayWhy) {
     At(injector, PSINJECT_BEGINPROLOG);
     m_log.Clear();
     EXPECT_EQ(Side(injector, 1, 0), kShow90 + kSelectA4 + kDrawing + kFinishedFront);
-    EXPECT_TRUE(m_log.Has(kLabel, u"Caption 0 not drawn: the caption band of a tab is -7 points high (tabs per set 40, "
-                                  u"margin 0 mm)"));
+    EXPECT_TRUE(m_log.Has(kLabel, u"Caption 0 not drawn: the caption band of a tab is -7 points high "
+                                  u"(tabs per set 40, top and bottom margin 0 mm)"));
     At(injector, PSINJECT_ENDSTREAM);
 }
 
