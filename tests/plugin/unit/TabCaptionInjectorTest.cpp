@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <thread>
@@ -83,6 +84,35 @@ std::vector<std::pair<int, int>> MoveTos(const std::u16string& text) {
     for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it)
         out.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));
     return out;
+}
+
+// The first image chunk of a TrueType caption: its translation, scale,
+// image size and matrix, and its hexadecimal data. (Read by hand: the data
+// is too long for a regular expression.)
+struct ImageChunk {
+    bool found = false;
+    int tx = 0, ty = 0, sx = 0, sy = 0, wb = 0, rows = 0, m0 = 0, m3 = 0;
+    std::string hex;
+};
+ImageChunk FirstImage(const std::string& text) {
+    ImageChunk c;
+    size_t at = text.find("initgraphics\r\n");
+    int used = 0;
+    for (; at != std::string::npos; at = text.find("initgraphics\r\n", at + 1)) {
+        used = 0;
+        if (std::sscanf(text.c_str() + at,
+                        "initgraphics\r\n%d %d translate\r\n%d %d scale\r\n%d %d 1 [%d 0 0 %d 0 0] {<%n", &c.tx,
+                        &c.ty, &c.sx, &c.sy, &c.wb, &c.rows, &c.m0, &c.m3, &used) == 8 &&
+            used > 0)
+            break;
+    }
+    if (at == std::string::npos) return c;
+    const size_t start = at + static_cast<size_t>(used);
+    const size_t end = text.find(">} image\r\n", start);
+    if (end == std::string::npos) return c;
+    c.hex = text.substr(start, end - start);
+    c.found = c.hex.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+    return c;
 }
 
 class TabCaptionInjectorTest : public TabCaptionTest {};
@@ -435,22 +465,17 @@ TEST_F(TabCaptionInjectorTest, TrueTypeCaptionIsAnImageOfWholeRows) {
         EXPECT_EQ(At(injector, PSINJECT_BEGINPROLOG).find(u"XylTabCaptionFont"), std::u16string::npos);
         m_log.Clear();
         const std::string side = Narrow(Side(injector, 1, 0));
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(side, m,
-                                      std::regex("initgraphics\r\n(-?\\d+) (-?\\d+) translate\r\n(\\d+) (\\d+) scale\r\n"
-                                                 "(\\d+) (\\d+) 1 \\[(\\d+) 0 0 (\\d+) 0 0\\] \\{<([0-9A-F]*)>\\} image\r\n")))
-            << side;
-        const int wb = std::stoi(m[5]);
-        const int rows = std::stoi(m[6]);
-        EXPECT_EQ(wb % 32, 0);
-        EXPECT_EQ(std::stoi(m[7]), wb);
-        EXPECT_EQ(std::stoi(m[8]), rows);
-        EXPECT_EQ(m[9].length(), static_cast<size_t>(wb / 4 * rows));
+        const ImageChunk image = FirstImage(side);
+        ASSERT_TRUE(image.found) << side.substr(0, 400);
+        EXPECT_EQ(image.wb % 32, 0);
+        EXPECT_EQ(image.m0, image.wb);
+        EXPECT_EQ(image.m3, image.rows);
+        EXPECT_EQ(image.hex.size(), static_cast<size_t>(image.wb / 4 * image.rows));
         // Some black (a 0 bit) and some white.
-        EXPECT_NE(m[9].str().find_first_not_of('F'), std::string::npos);
-        EXPECT_NE(m[9].str().find('F'), std::string::npos);
+        EXPECT_NE(image.hex.find_first_not_of('F'), std::string::npos);
+        EXPECT_NE(image.hex.find('F'), std::string::npos);
         // Scaled to the printer's 600 dots per inch.
-        EXPECT_EQ(std::stoi(m[3]), (wb * 72 + 300) / 600);
+        EXPECT_EQ(image.sx, (image.wb * 72 + 300) / 600);
         EXPECT_TRUE(m_log.Has(u"PSInjectTabCaptions::InjectTrueTypeFontCaption", u"TabCaprion text size is '"));
         EXPECT_TRUE(m_log.Has(u"PSInjectTabCaptions::InjectTrueTypeFontCaption", u"Processing step: 0, lines: "));
         At(injector, PSINJECT_ENDSTREAM);
@@ -465,11 +490,10 @@ TEST_F(TabCaptionInjectorTest, WithoutAPrinterContextTheImageIsDrawnAtThePrinter
     host::FailCall("CreateDCW", ERROR_INVALID_PRINTER_NAME);
     PSInjectTabCaptions injector;
     At(injector, PSINJECT_BEGINPROLOG);
-    const std::string side = Narrow(Side(injector, 1, 0));
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(side, m, std::regex("(\\d+) (\\d+) scale\r\n(\\d+) (\\d+) 1 ")));
+    const ImageChunk image = FirstImage(Narrow(Side(injector, 1, 0)));
+    ASSERT_TRUE(image.found);
     // The printer description's 600 dots per inch.
-    EXPECT_EQ(std::stoi(m[1]), (std::stoi(m[3]) * 72 + 300) / 600);
+    EXPECT_EQ(image.sx, (image.wb * 72 + 300) / 600);
     At(injector, PSINJECT_ENDSTREAM);
     EXPECT_EQ(host::handles::RunningThreadCount(), m_threads);
 }

@@ -108,6 +108,7 @@ inline JobRun PrintJob(const JobSpec& spec, std::string* root) {
         return run;
     }
     *root = setup.root;
+    PinFonts();
     driverhost::JobOptions options;
     options.pages = spec.pages;
     options.editDevMode = [&](DEVMODEW* publicPart, BYTE* oem, DWORD size) {

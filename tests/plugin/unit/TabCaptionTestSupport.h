@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Gdi.h"
 #include "InjectorTestSupport.h"
 #include "PSInjectTabCaptions.h"
 #include "Spooler.h"
@@ -16,6 +17,14 @@ namespace tabcaptiontest {
 using namespace injectortest;
 
 inline const char16_t* const kPrinter = u"Xyl Tab Printer";
+
+// The font system knows only these files, so that metrics and images are
+// the same on every machine (and the system's whole font set is not
+// loaded).
+inline bool PinFonts() {
+    return host::gdi::UseFontFiles({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+}
 
 struct Captions {
     std::vector<std::u16string> texts = {u"Intro", u"Part 2", u"Part 3"};
@@ -98,6 +107,7 @@ class TabCaptionTest : public InjectorTest {
 protected:
     void SetUp() override {
         InjectorTest::SetUp();
+        ASSERT_TRUE(PinFonts());
         m_printer = MakePrinterCurrent(true);
         m_threads = host::handles::RunningThreadCount();
     }

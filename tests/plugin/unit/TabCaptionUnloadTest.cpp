@@ -8,9 +8,17 @@
 
 namespace {
 
-class TabCaptionUnload : public plugintest::LoadedPlugin {};
+class TabCaptionUnload : public plugintest::LoadedPlugin {
+protected:
+    void TearDown() override {
+        plugintest::LoadedPlugin::TearDown();
+        // The pinned font set goes with the machine's state.
+        host::gdi::UseSystemFonts();
+    }
+};
 
 TEST_F(TabCaptionUnload, UnloadingInTheMiddleOfACaptionJobEndsItsWorker) {
+    ASSERT_TRUE(tabcaptiontest::PinFonts());
     const int threads = host::handles::RunningThreadCount();
     StartJob();
     tabcaptionjob::JobSpec spec;
