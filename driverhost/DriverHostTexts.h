@@ -26,6 +26,7 @@ inline constexpr const char* kNoRoot = "cannot make a folder for the simulated m
 inline constexpr const char* kPluginFileMissing = "plug-in file not found: ";
 inline constexpr const char* kCannotInstall = "cannot copy the plug-in into the driver folder as ";
 inline constexpr const char* kCannotWriteResources = "cannot write the resource module ";
+inline constexpr const char* kCannotWriteCatalog = "cannot write the media catalog ";
 inline constexpr const char* kCannotCopyFile = "cannot copy a profile file into the machine: ";
 inline constexpr const char* kBadFolder = "the driver folder is not a usable Windows path: ";
 inline constexpr const char* kBadPrinterData = "cannot set printer data ";

@@ -252,6 +252,7 @@ private:
             merge.cbBufSize = oemSize;
             CallDevMode(OEMDM_MERGE, merge);
         }
+        if (m_options.editDevMode && oemSize > 0) m_options.editDevMode(PublicPart(m_job), OemPart(m_job), oemSize);
         return true;
     }
 

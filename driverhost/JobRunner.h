@@ -10,8 +10,11 @@
 // unload it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "DriverKit.h"
 
 #include "Profile.h"
 #include "SpoolStream.h"
@@ -35,6 +38,11 @@ struct JobOptions {
     // printer's part alone. A part of another size than the plug-in asks
     // for is not used (a warning says so).
     std::vector<BYTE> applicationOemPart;
+    // Called with the job's DEVMODE (the public part and the plug-in's
+    // private part of `oemSize` bytes) once the core has merged it, before
+    // the job is spooled: a caller sets a job up here as an application
+    // would have.
+    std::function<void(DEVMODEW* publicPart, BYTE* oemPart, DWORD oemSize)> editDevMode;
 };
 
 struct JobResult {

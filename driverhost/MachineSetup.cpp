@@ -1,6 +1,7 @@
 #include "MachineSetup.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "Clock.h"
@@ -130,6 +131,15 @@ MachineSetupResult SetUpMachine(const MachineProfile& profile, const std::string
     if (!resourcesWritten) {
         r.error = std::string(t::kCannotWriteResources) + Utf8(r.resourcePath);
         return r;
+    }
+    if (!profile.mediaCatalog.empty()) {
+        bool mapped = false;
+        const std::u16string path = JoinWindowsPath(profile.driverFolder, profile.mediaCatalogName);
+        std::ofstream out(host::files::ToHostPath(path, &mapped), std::ios::binary | std::ios::trunc);
+        if (!mapped || !(out << profile.mediaCatalog) || !out.flush()) {
+            r.error = std::string(t::kCannotWriteCatalog) + Utf8(path);
+            return r;
+        }
     }
     for (const MachineFile& f : profile.files) {
         if (!CopyIntoMachine(f.sourceFile, f.windowsPath)) {

@@ -67,6 +67,10 @@ struct MachineProfile {
     std::vector<PrinterDataKey> printerData;
     std::vector<RegistryKey> registry;
     std::vector<MachineFile> files;
+    // A media catalog written into the driver folder under its name (none
+    // when the text is empty).
+    std::u16string mediaCatalogName;
+    std::string mediaCatalog;
 
     // [job]
     DWORD jobId = 1;

@@ -381,6 +381,8 @@ MachineProfile DefaultProfile() {
     std::string error;
     // The embedded text is checked by the tests; a failure here is a build fault.
     ParseProfile(profiletext::kDefaultProfile, profile, error);
+    profile.mediaCatalogName = profiletext::kDefaultMediaCatalogName;
+    profile.mediaCatalog = profiletext::kDefaultMediaCatalog;
     return profile;
 }
 

@@ -48,6 +48,47 @@ inline constexpr const char* kDefaultProfile =
     "copies = 1\n"
     "pages = 1\n";
 
+// The embedded printer's media catalog, in its driver folder: plain paper
+// in the printer's sizes and a tab medium of five tabs a set (A4 with its
+// 13 mm tab extension).
+inline constexpr const char16_t* kDefaultMediaCatalogName = u"M310CatS.Xyl";
+inline constexpr const char* kDefaultMediaCatalog =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<MediaCatalog>\n"
+    "  <MediaItem>\n"
+    "    <MediaIdentification>\n"
+    "      <MediaName>Plain A4</MediaName>\n"
+    "      <MediaType><StandardMediaType>Plain</StandardMediaType></MediaType>\n"
+    "      <MediaSize><MediaWidth>2100</MediaWidth><MediaHeight>2970</MediaHeight>"
+    "<MediaSizeUnit>tenthmm</MediaSizeUnit></MediaSize>\n"
+    "      <MediaWeight><Weight>80</Weight><MediaWeightUnit>gsm</MediaWeightUnit></MediaWeight>\n"
+    "      <MediaColor><StandardColor>White</StandardColor></MediaColor>\n"
+    "    </MediaIdentification>\n"
+    "  </MediaItem>\n"
+    "  <MediaItem>\n"
+    "    <MediaIdentification>\n"
+    "      <MediaName>Plain A3</MediaName>\n"
+    "      <MediaType><StandardMediaType>Plain</StandardMediaType></MediaType>\n"
+    "      <MediaSize><MediaWidth>2970</MediaWidth><MediaHeight>4200</MediaHeight>"
+    "<MediaSizeUnit>tenthmm</MediaSizeUnit></MediaSize>\n"
+    "      <MediaWeight><Weight>80</Weight><MediaWeightUnit>gsm</MediaWeightUnit></MediaWeight>\n"
+    "      <MediaColor><StandardColor>White</StandardColor></MediaColor>\n"
+    "    </MediaIdentification>\n"
+    "  </MediaItem>\n"
+    "  <MediaItem>\n"
+    "    <MediaIdentification>\n"
+    "      <MediaName>Tab A4 5-cut</MediaName>\n"
+    "      <MediaType><StandardMediaType>Tab</StandardMediaType></MediaType>\n"
+    "      <MediaSize><MediaWidth>2230</MediaWidth><MediaHeight>2970</MediaHeight>"
+    "<MediaSizeUnit>tenthmm</MediaSizeUnit></MediaSize>\n"
+    "      <MediaWeight><Weight>160</Weight><MediaWeightUnit>gsm</MediaWeightUnit></MediaWeight>\n"
+    "      <MediaColor><StandardColor>White</StandardColor></MediaColor>\n"
+    "      <TabMedia>TabInclusive</TabMedia>\n"
+    "      <CycleLength>5</CycleLength>\n"
+    "    </MediaIdentification>\n"
+    "  </MediaItem>\n"
+    "</MediaCatalog>\n";
+
 // Sections.
 inline constexpr const char* kSectionMachine = "machine";
 inline constexpr const char* kSectionPrinter = "printer";

@@ -22,6 +22,8 @@ namespace {
 
 std::atomic<uint64_t> g_nextToken{1};
 std::atomic<uint64_t> g_nextSlot{1};
+// Threads made by CreateThread whose routine has not returned yet.
+std::atomic<int> g_runningThreads{0};
 thread_local uint64_t t_token = 0;
 
 uint64_t NewThreadToken() { return g_nextToken.fetch_add(1, std::memory_order_relaxed); }
@@ -93,6 +95,8 @@ int OpenCount() {
     std::lock_guard<std::mutex> g(T().lock);
     return static_cast<int>(T().objects.size());
 }
+
+int RunningThreadCount() { return host::g_runningThreads.load(std::memory_order_acquire); }
 
 int OpenCount(const char* kind) {
     std::lock_guard<std::mutex> g(T().lock);
@@ -193,6 +197,7 @@ void RunThread(std::shared_ptr<Thread> thread) {
         W().changed.wait(l, [&] { return thread->suspendCount == 0; });
     }
     const DWORD code = thread->start(thread->parameter);
+    host::g_runningThreads.fetch_sub(1, std::memory_order_acq_rel);
     Signal([&] {
         thread->exitCode = code;
         thread->finished = true;
@@ -339,9 +344,11 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES attributes, SIZE_T stackSize, LPTHREAD
     thread->parameter = parameter;
     thread->token = host::g_nextToken.fetch_add(1, std::memory_order_relaxed);
     thread->suspendCount = (creationFlags & CREATE_SUSPENDED) ? 1 : 0;
+    host::g_runningThreads.fetch_add(1, std::memory_order_acq_rel);
     try {
         std::thread(host::handles::RunThread, thread).detach();
     } catch (const std::exception&) {
+        host::g_runningThreads.fetch_sub(1, std::memory_order_acq_rel);
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

@@ -192,6 +192,8 @@ bool Close(HANDLE handle);
 // Number of open handles of all kinds, or of one kind.
 int OpenCount();
 int OpenCount(const char* kind);
+// Threads made by CreateThread whose routine has not returned yet.
+int RunningThreadCount();
 
 // Runs `change` with the wait lock held, then wakes every waiter, so state
 // changes of waitable objects and the waits' checks never interleave.

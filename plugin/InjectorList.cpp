@@ -5,16 +5,16 @@
 #include "PSInjectPageProgrammer.h"
 #include "PSInjectPagesPerSheet.h"
 #include "PSInjectResolution.h"
+#include "PSInjectTabCaptions.h"
 #include "PSInjectWatermark.h"
 #include "PrinterDriverThreadSpecs.h"
 
 namespace {
 
-// In list order: pages per sheet, resolution, page programmer, irp,
-// watermark, image shift. The tab caption injector, which takes position 2
-// between pages per sheet and the page programmer, is not part of this build
-// yet, so the page programmer runs without captions; the image shift
-// injector asks the page programmer for the side of a page.
+// In list order: pages per sheet, tab captions, resolution, page
+// programmer, irp, watermark, image shift. The page programmer starts the
+// captions of its tab sheets through the tab caption injector; the image
+// shift injector asks the page programmer for the side of a page.
 //
 // The resolution injector runs before the page programmer: both write only
 // at the end of the setup, where the page programmer turns `setpagedevice`
@@ -23,8 +23,10 @@ namespace {
 std::vector<IInsertPDL*> MakeInjectors() {
     std::vector<IInsertPDL*> list;
     list.push_back(new PSInjectPagesPerSheet);
+    auto* tabCaptions = new PSInjectTabCaptions;
+    list.push_back(tabCaptions);
     list.push_back(new PSInjectResolution);
-    auto* pageProgrammer = new PSInjectPageProgrammerv2(nullptr);
+    auto* pageProgrammer = new PSInjectPageProgrammerv2(tabCaptions);
     list.push_back(pageProgrammer);
     list.push_back(new PSInjectIrp);
     list.push_back(new PSInjectWatermark);

@@ -4,6 +4,8 @@
 // raw texts are written as they stand.
 #pragma once
 
+#include "PageProgramTexts.h"
+
 namespace pageprogrammertext {
 
 inline constexpr const char16_t* kConstructor = u"PSInjectPageProgrammerv2::Constructor";
@@ -66,9 +68,7 @@ inline constexpr const char16_t* kPsEnableSetpagedevice =
 inline constexpr const char16_t* kPsBacksidePage = u"%%Backside page needed for Tabcaption. \r\n";
 inline constexpr const char16_t* kPsShowpage = u"showpage\r\n";
 // Format: width, length, width, length in points.
-inline constexpr const char16_t* kPsEndTabInclusive =
-    u"%%%%BeginFeature: *End Tab inclusive\r\n<< /setmedia where {pop <</PageSize [%d %d]>> setmedia} "
-    u"{<</PageSize [%d %d] >> setpagedevice} ifelse\r\n%%%%EndFeature\r\n";
+inline constexpr const char16_t* kPsEndTabInclusive = pageprogramtext::kEndTabInclusive;
 inline constexpr const char16_t* kPsStapleOff =
     u"%%BeginFeature: *Media settings\r\n<< /Staple 0 >> setmedia\r\n%%EndFeature\r\n";
 

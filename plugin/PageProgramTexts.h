@@ -42,11 +42,14 @@ inline constexpr const char16_t* kDuplexUnprinted = u"Duplex unprinted side";
 inline constexpr const char16_t* kSimplexTabOnBack = u"Simplex Tab on Back: set to Duplex";
 
 // PostScript (format).
+// The tab-inclusive page size and its end, with width, length, width,
+// length in points; the caption injector and the page programmer write them
+// too. Each leaves the operand stack as it found it.
 inline constexpr const char16_t* kSelectTabInclusive =
-    u"%%%%BeginFeature: *Select Tab inclusive\r\n<< /setmedia where {pop <</PageSize [%d %d]>> setmedia} "
+    u"%%%%BeginFeature: *Select Tab inclusive\r\n/setmedia where {pop <</PageSize [%d %d]>> setmedia} "
     u"{<</PageSize [%d %d] >> setpagedevice} ifelse\r\n%%%%EndFeature\r\n";
 inline constexpr const char16_t* kEndTabInclusive =
-    u"%%%%BeginFeature: *End Tab inclusive\r\n<< /setmedia where {pop <</PageSize [%d %d]>> setmedia} "
+    u"%%%%BeginFeature: *End Tab inclusive\r\n/setmedia where {pop <</PageSize [%d %d]>> setmedia} "
     u"{<</PageSize [%d %d] >> setpagedevice} ifelse\r\n%%%%EndFeature\r\n";
 inline constexpr const char16_t* kTranslate = u"initgraphics\r\n%d %d translate\r\n";
 

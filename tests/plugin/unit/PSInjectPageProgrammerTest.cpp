@@ -266,7 +266,7 @@ TEST_F(PSInjectPageProgrammerTest, TabSheetGetsBackCaptionAndItsSizeEnded) {
                               u"/setmedia {pop} def\r\n"},
         {u"102@1", u"%%Re-enable setmedia\r\n/setmedia /old_setmedia load def\r\n"},
         {u"103@1", u"[ITC 29 1 1 3 1 5 4]%%Backside page needed for Tabcaption. \r\nshowpage\r\n"
-                   u"%%BeginFeature: *End Tab inclusive\r\n<< /setmedia where {pop <</PageSize [595 842]>> setmedia} "
+                   u"%%BeginFeature: *End Tab inclusive\r\n/setmedia where {pop <</PageSize [595 842]>> setmedia} "
                    u"{<</PageSize [595 842] >> setpagedevice} ifelse\r\n%%EndFeature\r\n"},
         {u"101@2", kDisable},
         {u"102@2", kEnable},

@@ -28,10 +28,10 @@ public:
 };
 
 const std::u16string kSelectA4 =
-    u"%%BeginFeature: *Select Tab inclusive\r\n<< /setmedia where {pop <</PageSize [632 842]>> setmedia} "
+    u"%%BeginFeature: *Select Tab inclusive\r\n/setmedia where {pop <</PageSize [632 842]>> setmedia} "
     u"{<</PageSize [632 842] >> setpagedevice} ifelse\r\n%%EndFeature\r\n";
 const std::u16string kEndA4 =
-    u"%%BeginFeature: *End Tab inclusive\r\n<< /setmedia where {pop <</PageSize [595 842]>> setmedia} "
+    u"%%BeginFeature: *End Tab inclusive\r\n/setmedia where {pop <</PageSize [595 842]>> setmedia} "
     u"{<</PageSize [595 842] >> setpagedevice} ifelse\r\n%%EndFeature\r\n";
 
 class PageProgramStepOutputTest : public InjectorTest {
@@ -112,7 +112,7 @@ TEST_F(PageProgramStepOutputTest, A3TabLengthensThePage) {
     SetPage(2970, 4200);
     CPageProgramStep step = Step(1, 1, 4);
     EXPECT_EQ(Write(step, 2),
-              u"%%BeginFeature: *Select Tab inclusive\r\n<< /setmedia where {pop <</PageSize [842 1227]>> setmedia} "
+              u"%%BeginFeature: *Select Tab inclusive\r\n/setmedia where {pop <</PageSize [842 1227]>> setmedia} "
               u"{<</PageSize [842 1227] >> setpagedevice} ifelse\r\n%%EndFeature\r\ninitgraphics\r\n0 34 translate\r\n");
 }
 
