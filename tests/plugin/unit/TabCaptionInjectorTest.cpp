@@ -529,7 +529,7 @@ TEST_F(TabCaptionInjectorTest, ListHoldsSevenInjectorsWithTheTabCaptionsSecond) 
             constructors.push_back(e.label.Str());
     const std::vector<std::u16string> expected = {
         u"PSInjectPagesPerSheet::PSInjectPagesPerSheet", u"PSInjectTabCaptions::Constructor",
-        u"PSInjectPageProgrammerv2::Constructor",       u"PSInjectResolution::PSInjectResolution",
+        u"PSInjectResolution::PSInjectResolution",      u"PSInjectPageProgrammerv2::Constructor",
         u"PSInjectIrp::PSInjectIrp",                    u"PSInjectWatermark::PSInjectWatermark",
         u"PSInjectImageShift::PSInjectImageShift"};
     std::vector<std::u16string> injectors;
