@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -16,6 +17,7 @@
 #include "HostText.h"
 #include "LastError.h"
 #include "Module.h"
+#include "SettingsTexts.h"
 #include "Spooler.h"
 
 namespace driverhost {
@@ -235,17 +237,37 @@ private:
         }
         host::spooler::SetPrinterDevMode(m_profile.printerName, printer);
 
-        m_job = printer;
-        PublicPart(m_job)->dmCopies = static_cast<SHORT>(m_profile.copies);
+        // The job's DEVMODE is merged from the application's when there is
+        // one, else from the printer's.
+        std::vector<BYTE> in = printer;
+        if (!ApplicationDevMode(printer, in)) PublicPart(in)->dmCopies = static_cast<SHORT>(m_profile.copies);
+        m_job = in;
         if (oemSize > 0) {
-            std::vector<BYTE> in = m_job;
             OEMDMPARAM merge = Param();
             merge.pPublicDMIn = PublicPart(in);
             merge.pPublicDMOut = PublicPart(m_job);
-            merge.pOEMDMIn = OemPart(printer);
+            merge.pOEMDMIn = OemPart(in);
             merge.pOEMDMOut = OemPart(m_job);
             merge.cbBufSize = oemSize;
             CallDevMode(OEMDM_MERGE, merge);
+        }
+        return true;
+    }
+
+    // The application's DEVMODE in the printer's layout: its public and core
+    // parts, and its private part when that has the size the plug-in asked
+    // for (else the printer's). False when the job has none.
+    bool ApplicationDevMode(const std::vector<BYTE>& printer, std::vector<BYTE>& job) {
+        const std::vector<BYTE>& app = m_options.devMode;
+        if (app.size() < kOemPartOffset) return false;
+        job = printer;
+        std::copy(app.begin(), app.begin() + kOemPartOffset, job.begin());
+        PublicPart(job)->dmDriverExtra = reinterpret_cast<const DEVMODEW*>(printer.data())->dmDriverExtra;
+        if (app.size() == printer.size()) {
+            std::copy(app.begin() + kOemPartOffset, app.end(), job.begin() + kOemPartOffset);
+        } else {
+            Warn(settingstext::kWarnApplicationPartSize + std::to_string(app.size() - kOemPartOffset) + " / " +
+                 std::to_string(printer.size() - kOemPartOffset) + " bytes)");
         }
         return true;
     }

@@ -18,18 +18,12 @@
 
 namespace driverhost {
 
-// A setting given as key=value, for the view model.
-struct Setting {
-    std::string key;
-    std::u16string value;
-};
-
 struct JobOptions {
     int pages = 0;  // 0: the profile's page count
-    // Settings reach a job through the view model of an application-context
-    // instance of the plug-in; until that exists they are carried here and
-    // not applied.
-    std::vector<Setting> settings;
+    // The job's DEVMODE as the application hands it over (public part, the
+    // core's part, the plug-in's private part); empty: the job takes the
+    // printer's DEVMODE.
+    std::vector<BYTE> devMode;
 };
 
 struct JobResult {

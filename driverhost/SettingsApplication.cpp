@@ -1,0 +1,156 @@
+#include "SettingsApplication.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "HostText.h"
+#include "KeyConverter.h"
+#include "SettingVocabulary.h"
+#include "SettingsTexts.h"
+
+namespace driverhost {
+
+namespace t = settingstext;
+
+namespace {
+
+std::string Utf8(const std::u16string& text) { return host::text::ToUtf8(text); }
+
+// A value as the messages show it: in double quotes, with quotes,
+// backslashes, control characters and bytes that are not UTF-8 escaped, so
+// that the message stays on one line.
+std::string Quoted(const std::string& bytes) {
+    std::u16string wide;
+    const bool utf8 = host::text::FromUtf8(bytes, wide);
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        char buf[8];
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F || (!utf8 && c >= 0x80)) {
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+const KeyTable& Keys() { return DefaultConverterTables().keys; }
+
+std::string Accepts(IDataModel& model, const std::string& key) {
+    return "\"" + key + "\"" + t::kAccepts + DescribeVocabulary(VocabularyOf(key), model);
+}
+
+bool ReadKey(IDataModel& model, const std::string& key, std::u16string& value) {
+    DataModelValues values;
+    const bool ok = model.GetValues({key}, values);
+    value = values[key];
+    return ok;
+}
+
+// A JSON text on one line; false when the text is not JSON.
+bool OneLineJson(const std::u16string& text, std::string& line) {
+    const std::string utf8 = Utf8(text);
+    if (utf8.empty() || (utf8[0] != '{' && utf8[0] != '[')) return false;
+    Json::CharReaderBuilder reader;
+    Json::Value root;
+    std::string errors;
+    std::istringstream in(utf8);
+    if (!Json::parseFromStream(reader, in, &root, &errors)) return false;
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["emitUTF8"] = true;
+    line = Json::writeString(writer, root);
+    return true;
+}
+
+}  // namespace
+
+bool ApplySettings(IDataModel& model, const std::vector<Setting>& settings, std::string& error) {
+    DataModelValues values;
+    for (const Setting& s : settings) {
+        const bool known = Keys().HasGetter(s.key) || Keys().HasSetter(s.key);
+        if (!known) {
+            error = t::kUnknownKey + Quoted(s.key) + t::kValueGiven + Quoted(s.value) + t::kSeeListing;
+            return false;
+        }
+        if (!Keys().HasSetter(s.key)) {
+            error = t::kSetting + Quoted(s.key) + t::kReadOnly + Quoted(s.value) + t::kGiven;
+            return false;
+        }
+        std::u16string value;
+        if (!host::text::FromUtf8(s.value, value)) {
+            error = t::kSetting + Quoted(s.key) + t::kNotUtf8 + Quoted(s.value) + "; " + Accepts(model, s.key);
+            return false;
+        }
+        values[s.key] = value;
+    }
+    if (values.empty()) return true;
+
+    const bool taken = model.SetValues(values);
+    for (const auto& [key, given] : values) {
+        if (!Keys().HasGetter(key)) continue;  // write-only: nothing to read back
+        std::u16string back;
+        ReadKey(model, key, back);
+        if (!SettingValuesMatch(given, back)) {
+            error = t::kSetting + Quoted(key) + t::kDoesNotTake + Quoted(Utf8(given)) + t::kReadsBack +
+                    Quoted(Utf8(back)) + "); " + Accepts(model, key);
+            return false;
+        }
+    }
+    if (taken) return true;
+    // One answer for the whole map: find the setting that is refused alone.
+    for (const auto& [key, given] : values) {
+        if (model.SetValues({{key, given}})) continue;
+        error = t::kSetting + Quoted(key) + t::kRefuses + Quoted(Utf8(given)) + "; " + Accepts(model, key);
+        return false;
+    }
+    error = t::kRefusedTogether;
+    return false;
+}
+
+std::string SettingsListing(IDataModel& model) {
+    std::vector<std::string> keys;
+    for (const KeyTable::Entry& e : Keys().Entries())
+        if (e.getter) keys.push_back(e.name);
+    std::sort(keys.begin(), keys.end());
+    std::string out;
+    for (const std::string& key : keys) {
+        std::u16string value;
+        ReadKey(model, key, value);
+        std::string line;
+        if (!OneLineJson(value, line)) line = Utf8(value);
+        const bool oneLine = line.find_first_of("\r\n") == std::string::npos;
+        const bool settable = Keys().HasSetter(key) && VocabularyOf(key).kind != SettingVocabulary::Kind::Any &&
+                              oneLine;
+        if (!oneLine) line = Quoted(line);
+        out += (settable ? "" : t::kCommentPrefix) + key + "=" + line + "\n";
+    }
+    return out;
+}
+
+bool DescribeSetting(IDataModel& model, const std::string& key, std::string& text, std::string& error) {
+    if (!Keys().HasGetter(key) && !Keys().HasSetter(key)) {
+        error = t::kUnknownKey + Quoted(key) + t::kSeeListing;
+        return false;
+    }
+    std::u16string value;
+    std::string line;
+    if (Keys().HasGetter(key)) {
+        ReadKey(model, key, value);
+        if (!OneLineJson(value, line)) line = Utf8(value);
+    }
+    text = key + "=" + line + "\n";
+    text += Keys().HasSetter(key) ? std::string(t::kCommentPrefix) + Accepts(model, key) + "\n"
+                                  : std::string(t::kCommentPrefix) + t::kCannotBeSet + "\n";
+    if (!Keys().HasGetter(key)) text = std::string(t::kCommentPrefix) + key + t::kWriteOnly + "\n" + text.substr(text.find('\n') + 1);
+    return true;
+}
+
+}  // namespace driverhost
