@@ -28,6 +28,9 @@ namespace {
 
 class Runner;
 
+// The resolution of a DEVMODE that names none.
+constexpr int kDefaultResolution = 600;
+
 // The core's record of an enabled device. The plug-in gets the DEVOBJ, and
 // the hooks find the record again from it (the DEVOBJ is its first member).
 struct CoreDevice {
@@ -183,6 +186,8 @@ private:
         info.user = m_profile.userName;
         info.paper = FindCorePaper(m_profile.paper);
         info.pages = Pages();
+        info.dpiX = static_cast<int>(m_gdi.ulLogPixelsX);
+        info.dpiY = static_cast<int>(m_gdi.ulLogPixelsY);
         info.created = host::clock::LocalTime();
         writer.Write(info);
 
@@ -309,16 +314,20 @@ private:
 
     bool EnableDevice() {
         const CorePaper& paper = *FindCorePaper(m_profile.paper);
+        // The resolution of the job's DEVMODE, as the core reports it.
+        const DEVMODEW& dm = *PublicPart(m_job);
+        const int dpiX = dm.dmPrintQuality > 0 ? dm.dmPrintQuality : kDefaultResolution;
+        const int dpiY = dm.dmYResolution > 0 ? dm.dmYResolution : dpiX;
         m_gdi.ulVersion = 0x5000;
         m_gdi.ulTechnology = 2;  // raster printer
         m_gdi.ulHorzSize = static_cast<ULONG>(paper.widthTenthMm / 10);
         m_gdi.ulVertSize = static_cast<ULONG>(paper.lengthTenthMm / 10);
-        m_gdi.ulHorzRes = static_cast<ULONG>(paper.widthPt * 600 / 72);
-        m_gdi.ulVertRes = static_cast<ULONG>(paper.lengthPt * 600 / 72);
+        m_gdi.ulHorzRes = static_cast<ULONG>(paper.widthPt * dpiX / 72);
+        m_gdi.ulVertRes = static_cast<ULONG>(paper.lengthPt * dpiY / 72);
         m_gdi.cBitsPixel = 1;
         m_gdi.cPlanes = 1;
-        m_gdi.ulLogPixelsX = 600;
-        m_gdi.ulLogPixelsY = 600;
+        m_gdi.ulLogPixelsX = static_cast<ULONG>(dpiX);
+        m_gdi.ulLogPixelsY = static_cast<ULONG>(dpiY);
 
         m_device.owner = this;
         DEVOBJ& d = m_device.devobj;

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <sstream>
 
@@ -47,6 +48,17 @@ std::string Accepts(IDataModel& model, const std::string& key) {
     return "\"" + key + "\"" + t::kAccepts + DescribeVocabulary(VocabularyOf(key), model);
 }
 
+// A whole number within the key's range, for a key that takes one; the
+// view model itself takes any number and reads a text that is none as 0.
+bool InRange(const std::string& key, const std::string& text) {
+    const SettingVocabulary v = VocabularyOf(key);
+    if (v.kind != SettingVocabulary::Kind::Integer) return true;
+    long long number = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && number >= v.minimum &&
+           number <= v.maximum;
+}
+
 bool ReadKey(IDataModel& model, const std::string& key, std::u16string& value) {
     DataModelValues values;
     const bool ok = model.GetValues({key}, values);
@@ -89,6 +101,10 @@ bool ApplySettings(IDataModel& model, const std::vector<Setting>& settings, std:
             error = t::kSetting + Quoted(s.key) + t::kNotUtf8 + Quoted(s.value) + "; " + Accepts(model, s.key);
             return false;
         }
+        if (!InRange(s.key, s.value)) {
+            error = t::kSetting + Quoted(s.key) + t::kOutOfRange + Quoted(s.value) + "; " + Accepts(model, s.key);
+            return false;
+        }
         values[s.key] = value;
     }
     if (values.empty()) return true;
@@ -127,8 +143,11 @@ std::string SettingsListing(IDataModel& model) {
         std::string line;
         if (!OneLineJson(value, line)) line = Utf8(value);
         const bool oneLine = line.find_first_of("\r\n") == std::string::npos;
-        const bool settable = Keys().HasSetter(key) && VocabularyOf(key).kind != SettingVocabulary::Kind::Any &&
-                              oneLine;
+        const SettingVocabulary::Kind kind = VocabularyOf(key).kind;
+        // An unused page range reads empty, which its key does not take.
+        const bool unusedRange = kind == SettingVocabulary::Kind::PageRange && line.find('#') == std::string::npos;
+        const bool settable =
+            Keys().HasSetter(key) && kind != SettingVocabulary::Kind::Any && oneLine && !unusedRange;
         if (!oneLine) line = Quoted(line);
         out += (settable ? "" : t::kCommentPrefix) + key + "=" + line + "\n";
     }

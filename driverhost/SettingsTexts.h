@@ -20,6 +20,7 @@ inline constexpr const char* kNotUtf8 = " has a value that is not UTF-8: ";
 inline constexpr const char* kDoesNotTake = " does not take ";
 inline constexpr const char* kReadsBack = " (it reads back ";
 inline constexpr const char* kRefuses = " refuses ";
+inline constexpr const char* kOutOfRange = " takes no ";
 inline constexpr const char* kRefusedTogether = "the view model refuses these settings together, though it takes each alone";
 inline constexpr const char* kAccepts = " accepts ";
 
