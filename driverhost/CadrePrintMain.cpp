@@ -23,7 +23,7 @@ using namespace driverhost;
 namespace {
 
 int Usage(const std::string& error) {
-    std::cerr << t::kErrorPrefix << error << "\n\n" << t::kUsage;
+    std::cerr << t::kErrorPrefix << error << t::kSeeHelp << "\n";
     return 2;
 }
 

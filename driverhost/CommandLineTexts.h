@@ -54,6 +54,7 @@ inline constexpr const char* kEmptyKey = "a setting needs a key before '=': ";
 inline constexpr const char* kBadKey = "a setting's key may not contain control characters: ";
 inline constexpr const char* kKeyTwice = "a setting given twice with different values: ";
 
+inline constexpr const char* kSeeHelp = " (cadre-print --help shows the usage)";
 inline constexpr const char* kErrorPrefix = "cadre-print: error: ";
 inline constexpr const char* kWarningPrefix = "cadre-print: warning: ";
 inline constexpr const char* kNotePrefix = "cadre-print: note: ";

@@ -109,7 +109,17 @@ bool ApplySettings(IDataModel& model, const std::vector<Setting>& settings, std:
     }
     if (values.empty()) return true;
 
-    const bool taken = model.SetValues(values);
+    if (!model.SetValues(values)) {
+        // One answer for the whole map: the setting the view model refuses
+        // is found by giving each alone.
+        for (const auto& [key, given] : values) {
+            if (model.SetValues({{key, given}})) continue;
+            error = t::kSetting + Quoted(key) + t::kRefuses + Quoted(Utf8(given)) + "; " + Accepts(model, key);
+            return false;
+        }
+    }
+    // Words it keeps or falls back from, numbers it reads from a text that
+    // is none, texts it cuts: the key reads back something else.
     for (const auto& [key, given] : values) {
         if (!Keys().HasGetter(key)) continue;  // write-only: nothing to read back
         std::u16string back;
@@ -120,15 +130,7 @@ bool ApplySettings(IDataModel& model, const std::vector<Setting>& settings, std:
             return false;
         }
     }
-    if (taken) return true;
-    // One answer for the whole map: find the setting that is refused alone.
-    for (const auto& [key, given] : values) {
-        if (model.SetValues({{key, given}})) continue;
-        error = t::kSetting + Quoted(key) + t::kRefuses + Quoted(Utf8(given)) + "; " + Accepts(model, key);
-        return false;
-    }
-    error = t::kRefusedTogether;
-    return false;
+    return true;
 }
 
 std::string SettingsListing(IDataModel& model) {

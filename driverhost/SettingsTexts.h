@@ -21,7 +21,6 @@ inline constexpr const char* kDoesNotTake = " does not take ";
 inline constexpr const char* kReadsBack = " (it reads back ";
 inline constexpr const char* kRefuses = " refuses ";
 inline constexpr const char* kOutOfRange = " takes no ";
-inline constexpr const char* kRefusedTogether = "the view model refuses these settings together, though it takes each alone";
 inline constexpr const char* kAccepts = " accepts ";
 
 // The settings listing.
