@@ -106,6 +106,7 @@ std::string DescribeVocabulary(const SettingVocabulary& v, IDataModel& model) {
     case Kind::Text: text = t::kTextUpTo + std::to_string(v.maxLength) + t::kCharacters; break;
     case Kind::Json: text = t::kJson; break;
     case Kind::PageRange: text = t::kPageRange; break;
+    case Kind::Ignored: text = t::kIgnored; break;
     case Kind::Any: text = t::kAnyText; break;
     }
     if (v.listKey.empty()) return text;

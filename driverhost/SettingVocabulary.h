@@ -15,7 +15,8 @@
 namespace driverhost {
 
 struct SettingVocabulary {
-    enum class Kind { Words, Integer, Real, Text, Json, PageRange, Any };
+    // Ignored: the view model takes the key but writes nothing for it.
+    enum class Kind { Words, Integer, Real, Text, Json, PageRange, Ignored, Any };
     Kind kind = Kind::Any;
     std::vector<std::u16string> words;  // Words
     long long minimum = 0, maximum = 0;  // Integer (Real: when maximum > minimum)

@@ -1,12 +1,12 @@
 #include "SettingVocabularyTable.h"
 
-#include <cstring>
-
 namespace driverhost {
 
 namespace {
 
 using Kind = SettingVocabulary::Kind;
+
+// Word sets, shared by the keys that offer the same words.
 
 const char16_t* const kWords0[] = {u"Portrait", u"Landscape", nullptr};
 const char16_t* const kWords1[] = {u"Long edge", u"Short edge", nullptr};
@@ -58,6 +58,11 @@ const char16_t* const kWords46[] = {u"OptimizeForSpeed", u"OptimizeForPortabilit
 const char16_t* const kWords47[] = {u"Automatic", u"Outline", u"Bitmap", u"NativeTrueType", nullptr};
 const char16_t* const kWords48[] = {u"Active", u"Inactive", nullptr};
 
+// "Page programmer used" takes only "No" (back to the default programme);
+// the device-default keys take only "true" (back to the printer's default).
+const char16_t* const kNoOnly[] = {u"No", nullptr};
+const char16_t* const kTrueOnly[] = {u"true", nullptr};
+
 const VocabularyRow kRows[] = {
     {"Document orientation", Kind::Words, kWords0, 0, 0, 0, nullptr},
     {"Paper size", Kind::Any, nullptr, 0, 0, 0, "paperSizes"},
@@ -66,7 +71,7 @@ const VocabularyRow kRows[] = {
     {"Pages per sheet", Kind::Words, kWords3, 0, 0, 0, nullptr},
     {"Booklet option", Kind::Words, kWords4, 0, 0, 0, nullptr},
     {"Plexity", Kind::Words, kWords5, 0, 0, 0, nullptr},
-    {"AsInDocument", Kind::Words, kWords6, 0, 0, 0, nullptr},
+    {"AsInDocument", Kind::Ignored, nullptr, 0, 0, 0, nullptr},
     {"ScaleType", Kind::Words, kWords7, 0, 0, 0, nullptr},
     {"ScaleFactor", Kind::Integer, nullptr, 1, 1000, 0, nullptr},
     {"Mirrored", Kind::Words, kWords8, 0, 0, 0, nullptr},
@@ -87,7 +92,7 @@ const VocabularyRow kRows[] = {
     {"PageProgrammerDataTypeJSONString", Kind::Json, nullptr, 0, 0, 0, nullptr},
     {"SerializedTabCaptionDataType", Kind::Json, nullptr, 0, 0, 0, nullptr},
     {"PageProgrammerEnabled", Kind::Words, kWords8, 0, 0, 0, nullptr},
-    {"Page programmer used", Kind::Words, kWords8, 0, 0, 0, nullptr},
+    {"Page programmer used", Kind::Words, kNoOnly, 0, 0, 0, nullptr},
     {"IsTabDuplexAllowed", Kind::Words, kWords8, 0, 0, 0, nullptr},
     {"IsTabStapleAllowed", Kind::Words, kWords8, 0, 0, 0, nullptr},
     {"Image shift", Kind::Words, kWords16, 0, 0, 0, nullptr},
@@ -112,9 +117,9 @@ const VocabularyRow kRows[] = {
     {"BrightnessValue", Kind::Integer, nullptr, -10, 10, 0, nullptr},
     {"Contrast", Kind::Words, kWords21, 0, 0, 0, nullptr},
     {"ContrastValue", Kind::Integer, nullptr, -10, 10, 0, nullptr},
-    {"HalftoneDeviceDefault", Kind::Words, kWords6, 0, 0, 0, nullptr},
+    {"HalftoneDeviceDefault", Kind::Words, kTrueOnly, 0, 0, 0, nullptr},
     {"Resolution", Kind::Words, kWords22, 0, 0, 0, nullptr},
-    {"ResolutionDeviceDefault", Kind::Words, kWords6, 0, 0, 0, nullptr},
+    {"ResolutionDeviceDefault", Kind::Words, kTrueOnly, 0, 0, 0, nullptr},
     {"Fattening", Kind::Words, kWords23, 0, 0, 0, nullptr},
     {"Image smoothing", Kind::Words, kWords23, 0, 0, 0, nullptr},
     {"Colour management", Kind::Words, kWords23, 0, 0, 0, nullptr},

@@ -149,7 +149,8 @@ std::string SettingsListing(IDataModel& model) {
         // An unused page range reads empty, which its key does not take.
         const bool unusedRange = kind == SettingVocabulary::Kind::PageRange && line.find('#') == std::string::npos;
         const bool settable =
-            Keys().HasSetter(key) && kind != SettingVocabulary::Kind::Any && oneLine && !unusedRange;
+            Keys().HasSetter(key) && kind != SettingVocabulary::Kind::Any && kind != SettingVocabulary::Kind::Ignored &&
+            oneLine && !unusedRange;
         if (!oneLine) line = Quoted(line);
         out += (settable ? "" : t::kCommentPrefix) + key + "=" + line + "\n";
     }

@@ -39,6 +39,7 @@ inline constexpr const char* kTextUpTo = "a text of at most ";
 inline constexpr const char* kCharacters = " characters";
 inline constexpr const char* kJson = "a JSON text (see its value in cadre-print --settings)";
 inline constexpr const char* kPageRange = "a page range \"pages#front x#front y#back x#back y\" with shifts in millimetres";
+inline constexpr const char* kIgnored = "no value: the view model writes nothing for it";
 inline constexpr const char* kAnyText = "a text (this command does not know the key's values)";
 inline constexpr const char* kListEntries = "an entry of the list ";
 inline constexpr const char* kListEmpty = " (empty on this printer)";
