@@ -99,10 +99,7 @@ std::string DescribeVocabulary(const SettingVocabulary& v, IDataModel& model) {
     case Kind::Integer:
         text = t::kWholeNumber + std::to_string(v.minimum) + t::kTo + std::to_string(v.maximum);
         break;
-    case Kind::Real:
-        text = v.maximum > v.minimum ? t::kNumberFrom + std::to_string(v.minimum) + t::kTo + std::to_string(v.maximum)
-                                     : std::string(t::kNumber);
-        break;
+    case Kind::Real: text = t::kNumber; break;
     case Kind::Text: text = t::kTextUpTo + std::to_string(v.maxLength) + t::kCharacters; break;
     case Kind::Json: text = t::kJson; break;
     case Kind::PageRange: text = t::kPageRange; break;

@@ -19,7 +19,7 @@ struct SettingVocabulary {
     enum class Kind { Words, Integer, Real, Text, Json, PageRange, Ignored, Any };
     Kind kind = Kind::Any;
     std::vector<std::u16string> words;  // Words
-    long long minimum = 0, maximum = 0;  // Integer (Real: when maximum > minimum)
+    long long minimum = 0, maximum = 0;  // Integer
     int maxLength = 0;                   // Text: the longest text kept, in UTF-16 units
     std::string listKey;                 // the dynamic list whose entries name the values, or empty
 };

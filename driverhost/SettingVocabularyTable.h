@@ -1,5 +1,6 @@
-// The rows behind VocabularyOf: one per key that a user sets, with the words
-// of the view model's own word texts.
+// The rows behind VocabularyOf: one per key that a user sets. The words are
+// the view model's as it reads them back; the e2e tests set every word of
+// the table and read it back, so that the two cannot drift apart unnoticed.
 #pragma once
 
 #include "SettingVocabulary.h"

@@ -158,20 +158,20 @@ std::string SettingsListing(IDataModel& model) {
 }
 
 bool DescribeSetting(IDataModel& model, const std::string& key, std::string& text, std::string& error) {
-    if (!Keys().HasGetter(key) && !Keys().HasSetter(key)) {
+    const bool readable = Keys().HasGetter(key), settable = Keys().HasSetter(key);
+    if (!readable && !settable) {
         error = t::kUnknownKey + Quoted(key) + t::kSeeListing;
         return false;
     }
-    std::u16string value;
-    std::string line;
-    if (Keys().HasGetter(key)) {
+    text.clear();
+    if (readable) {
+        std::u16string value;
         ReadKey(model, key, value);
+        std::string line;
         if (!OneLineJson(value, line)) line = Utf8(value);
+        text = key + "=" + line + "\n";
     }
-    text = key + "=" + line + "\n";
-    text += Keys().HasSetter(key) ? std::string(t::kCommentPrefix) + Accepts(model, key) + "\n"
-                                  : std::string(t::kCommentPrefix) + t::kCannotBeSet + "\n";
-    if (!Keys().HasGetter(key)) text = std::string(t::kCommentPrefix) + key + t::kWriteOnly + "\n" + text.substr(text.find('\n') + 1);
+    text += std::string(t::kCommentPrefix) + (settable ? Accepts(model, key) : std::string(t::kCannotBeSet)) + "\n";
     return true;
 }
 

@@ -26,14 +26,12 @@ inline constexpr const char* kAccepts = " accepts ";
 // The settings listing.
 inline constexpr const char* kCommentPrefix = "# ";
 inline constexpr const char* kCannotBeSet = "cannot be set";
-inline constexpr const char* kWriteOnly = " can be set but not read";
 
 // What a key accepts.
 inline constexpr const char* kOneOf = "one of: ";
 inline constexpr const char* kWordSeparator = ", ";
 inline constexpr const char* kWholeNumber = "a whole number from ";
 inline constexpr const char* kNumber = "a number";
-inline constexpr const char* kNumberFrom = "a number from ";
 inline constexpr const char* kTo = " to ";
 inline constexpr const char* kTextUpTo = "a text of at most ";
 inline constexpr const char* kCharacters = " characters";
