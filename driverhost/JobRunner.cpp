@@ -184,7 +184,7 @@ private:
         DocumentInfo info;
         info.title = m_profile.document;
         info.user = m_profile.userName;
-        info.paper = FindCorePaper(m_profile.paper);
+        info.paper = &JobPaper();
         info.pages = Pages();
         info.dpiX = static_cast<int>(m_gdi.ulLogPixelsX);
         info.dpiY = static_cast<int>(m_gdi.ulLogPixelsY);
@@ -200,6 +200,21 @@ private:
     }
 
     int Pages() const { return m_options.pages > 0 ? m_options.pages : m_profile.pages; }
+
+    // The paper of the job's DEVMODE, by its paper code or else by its form
+    // name, when the core offers it; else the printer's.
+    const CorePaper& JobPaper() {
+        if (m_job.size() >= sizeof(DEVMODEW)) {
+            const DEVMODEW& dm = *PublicPart(m_job);
+            size_t count = 0;
+            const CorePaper* papers = CorePapers(&count);
+            for (size_t i = 0; i < count; ++i)
+                if ((dm.dmFields & DM_PAPERSIZE) && dm.dmPaperSize == papers[i].code) return papers[i];
+            const std::u16string form(dm.dmFormName, std::find(dm.dmFormName, dm.dmFormName + CCHFORMNAME, u'\0'));
+            if (const CorePaper* paper = FindCorePaper(form)) return *paper;
+        }
+        return *FindCorePaper(m_profile.paper);
+    }
 
     OEMDMPARAM Param() {
         OEMDMPARAM p{};
@@ -313,7 +328,7 @@ private:
     }
 
     bool EnableDevice() {
-        const CorePaper& paper = *FindCorePaper(m_profile.paper);
+        const CorePaper& paper = JobPaper();
         // The resolution of the job's DEVMODE, as the core reports it.
         const DEVMODEW& dm = *PublicPart(m_job);
         const int dpiX = dm.dmPrintQuality > 0 ? dm.dmPrintQuality : kDefaultResolution;
