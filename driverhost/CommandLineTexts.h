@@ -57,7 +57,6 @@ inline constexpr const char* kKeyTwice = "a setting given twice with different v
 inline constexpr const char* kSeeHelp = " (cadre-print --help shows the usage)";
 inline constexpr const char* kErrorPrefix = "cadre-print: error: ";
 inline constexpr const char* kWarningPrefix = "cadre-print: warning: ";
-inline constexpr const char* kNotePrefix = "cadre-print: note: ";
 inline constexpr const char* kTracePrefix = "cadre-print: ";
 inline constexpr const char* kPluginFrom = "plug-in file: ";
 inline constexpr const char* kCannotWrite = "cannot write the spool stream to ";

@@ -1,13 +1,14 @@
 // One job printed through the plug-in the way the PostScript driver core
 // drives it: load the library by its installed short name, get the class
 // factory and the plug-in object, publish the core's driver interface, ask
-// for signature and version, build the printer's and the job's DEVMODE
-// with the plug-in's private part, hook the graphics calls, enable the
-// device, start the document through the DrvStartDoc hook with the id of a
-// job added to the spooler, call Command at every injection point of the
-// core's own document, and take it all down again: disable the device and
-// the driver, release the object, ask whether the library may be unloaded,
-// unload it.
+// for signature and version, build the printer's DEVMODE with the plug-in's
+// private part and merge the job's from the application's DEVMODE (or the
+// printer's), hook the graphics calls, enable the device at the resolution
+// and on the paper of the job's DEVMODE, start the document through the
+// DrvStartDoc hook with the id of a job added to the spooler, call Command
+// at every injection point of the core's own document, and take it all down
+// again: disable the device and the driver, release the object, ask whether
+// the library may be unloaded, unload it.
 #pragma once
 
 #include <string>
