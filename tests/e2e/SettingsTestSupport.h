@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -109,15 +108,26 @@ inline std::string SchemaProblems(const std::string& ticket, const std::string& 
     return c.status == 0 ? std::string() : c.out + c.err;
 }
 
+// The values of every attribute `name` (with a blank before it) in `xml`.
+inline std::vector<std::string> AttributeValues(const std::string& xml, const std::string& name) {
+    std::vector<std::string> values;
+    const std::string start = " " + name + "=\"";
+    for (size_t at = xml.find(start); at != std::string::npos; at = xml.find(start, at + 1)) {
+        const size_t begin = at + start.size();
+        const size_t end = xml.find('"', begin);
+        if (end == std::string::npos) break;
+        values.push_back(xml.substr(begin, end - begin));
+    }
+    return values;
+}
+
 // The rRef values of the ticket that name no ID of the ticket.
 inline std::vector<std::string> DanglingReferences(const std::string& ticket) {
-    std::set<std::string> ids;
-    const std::regex id("\\sID=\"([^\"]*)\""), ref("\\srRef=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(ticket.begin(), ticket.end(), id); it != std::sregex_iterator(); ++it)
-        ids.insert((*it)[1]);
+    const std::vector<std::string> idList = AttributeValues(ticket, "ID");
+    const std::set<std::string> ids(idList.begin(), idList.end());
     std::vector<std::string> dangling;
-    for (auto it = std::sregex_iterator(ticket.begin(), ticket.end(), ref); it != std::sregex_iterator(); ++it)
-        if (!ids.count((*it)[1])) dangling.push_back((*it)[1]);
+    for (const std::string& ref : AttributeValues(ticket, "rRef"))
+        if (!ids.count(ref)) dangling.push_back(ref);
     return dangling;
 }
 
