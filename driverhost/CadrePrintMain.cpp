@@ -9,11 +9,13 @@
 #include <system_error>
 #include <vector>
 
+#include "ApplicationSide.h"
 #include "CommandLine.h"
 #include "CommandLineTexts.h"
 #include "JobRunner.h"
 #include "MachineSetup.h"
 #include "ProfileParser.h"
+#include "SettingsApplication.h"
 
 namespace t = clitext;
 using namespace driverhost;
@@ -21,7 +23,7 @@ using namespace driverhost;
 namespace {
 
 int Usage(const std::string& error) {
-    std::cerr << t::kErrorPrefix << error << "\n\n" << t::kUsage;
+    std::cerr << t::kErrorPrefix << error << t::kSeeHelp << "\n";
     return 2;
 }
 
@@ -35,6 +37,41 @@ bool WriteOutput(const std::string& file, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
+}
+
+// The settings step: a listing (status 0), a setting that does not take or
+// a failure (status 2 or 1), or -1 when the job is to be printed with
+// `options.devMode`.
+int RunApplicationSide(ApplicationSide& application, const CommandLine& cl, const MachineProfile& profile,
+                       JobOptions& options) {
+    std::string error;
+    if (!application.Open(profile, error)) {
+        std::cerr << t::kErrorPrefix << error << "\n";
+        return 1;
+    }
+    if (!ApplySettings(application.Model(), cl.settings, error)) {
+        std::cerr << t::kErrorPrefix << error << "\n";
+        return 2;
+    }
+    if (cl.listSettings) {
+        std::string text;
+        if (cl.settingsKey.empty()) {
+            text = SettingsListing(application.Model());
+        } else if (!DescribeSetting(application.Model(), cl.settingsKey, text, error)) {
+            std::cerr << t::kErrorPrefix << error << "\n";
+            return 2;
+        }
+        if (!WriteOutput(cl.outFile, text)) {
+            std::cerr << t::kErrorPrefix << t::kCannotWrite << cl.outFile << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (!application.WriteJobDevMode(options.devMode, error)) {
+        std::cerr << t::kErrorPrefix << error << "\n";
+        return 1;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -74,12 +111,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!cl.settings.empty())
-        std::cerr << t::kNotePrefix << cl.settings.size() << t::kSettingsNotApplied << "\n";
-
+    // The application's side: the printer's settings, the command line's
+    // on top, and the job's DEVMODE from them.
     JobOptions options;
     options.pages = cl.pages;
-    options.settings = cl.settings;
+    {
+        ApplicationSide application;
+        const int status = RunApplicationSide(application, cl, profile, options);
+        if (status >= 0) {
+            removeRoot();
+            return status;
+        }
+    }
+
     JobResult job = RunJob(profile, options);
 
     if (cl.verbose)

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "CommandLineTexts.h"
-#include "HostText.h"
 
 namespace driverhost {
 
@@ -24,26 +23,30 @@ bool ParsePages(const std::string& s, int& out) {
 
 bool ParseSetting(const std::string& arg, std::vector<Setting>& settings, std::string& error) {
     const size_t eq = arg.find('=');
-    const std::string key = arg.substr(0, eq);
-    if (key.empty()) {
+    Setting s{arg.substr(0, eq), arg.substr(eq + 1)};
+    if (s.key.empty()) {
         error = t::kEmptyKey + arg;
         return false;
     }
-    for (unsigned char c : key) {
-        if (c <= 0x20 || c == 0x7F) {
+    for (unsigned char c : s.key) {
+        if (c < 0x20 || c == 0x7F) {
             error = t::kBadKey + arg;
             return false;
         }
     }
-    Setting s;
-    s.key = key;
-    if (!host::text::FromUtf8(arg.substr(eq + 1), s.value)) {
-        error = t::kValueNotUtf8 + key;
+    for (const Setting& earlier : settings) {
+        if (earlier.key != s.key) continue;
+        if (earlier.value == s.value) return true;
+        error = t::kKeyTwice + s.key;
         return false;
     }
     settings.push_back(s);
     return true;
 }
+
+// "--settings" takes the next argument as its key unless that is an option
+// or a setting.
+bool IsSettingsKey(const std::string& arg) { return arg.rfind("--", 0) != 0 && arg.find('=') == std::string::npos; }
 
 }  // namespace
 
@@ -58,6 +61,23 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         }
         if (arg == t::kOptVerbose) {
             cl.verbose = true;
+            continue;
+        }
+        if (arg == t::kOptSettings || arg.rfind(std::string(t::kOptSettings) + "=", 0) == 0) {
+            if (cl.listSettings) {
+                error = t::kGivenTwice + std::string(t::kOptSettings);
+                return false;
+            }
+            cl.listSettings = true;
+            if (arg != t::kOptSettings) {
+                cl.settingsKey = arg.substr(arg.find('=') + 1);
+                if (cl.settingsKey.empty()) {
+                    error = t::kMissingValue + std::string(t::kOptSettings) + "=";
+                    return false;
+                }
+            } else if (i + 1 < args.size() && IsSettingsKey(args[i + 1])) {
+                cl.settingsKey = args[++i];
+            }
             continue;
         }
         if (arg.rfind("--", 0) == 0) {

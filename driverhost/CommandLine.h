@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "JobRunner.h"
-
 namespace driverhost {
+
+// A setting given as KEY=VALUE: the key is the view model's, the value its
+// bytes as given (UTF-8 when well formed; the settings step checks).
+struct Setting {
+    std::string key;
+    std::string value;
+};
 
 struct CommandLine {
     std::string profileFile;  // empty: the embedded profile
@@ -16,12 +21,15 @@ struct CommandLine {
     int pages = 0;            // 0: the profile's
     bool verbose = false;
     bool help = false;
-    std::vector<Setting> settings;
+    bool listSettings = false;  // --settings: list the settings instead of printing
+    std::string settingsKey;    // --settings KEY: that key only
+    std::vector<Setting> settings;  // each key once, in the order given
 };
 
 // Arguments after the program name. False with `error` for an unknown
-// option, a missing or bad value, an option given twice, or a malformed
-// setting.
+// option, a missing or bad value, an option given twice, a setting without
+// a key, or a key given twice with different values. A setting splits at
+// its first '='; its key may contain blanks.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
 
 // The plug-in file to install: the --plugin option, else the CADRE_PLUGIN

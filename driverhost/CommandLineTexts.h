@@ -5,7 +5,8 @@ namespace clitext {
 
 inline constexpr const char* kUsage =
     "usage: cadre-print [--profile FILE] [--out FILE] [--pages N] [--plugin FILE] [--root DIR]\n"
-    "                   [--verbose] [key=value ...]\n"
+    "                   [--verbose] [KEY=VALUE ...]\n"
+    "       cadre-print --settings [KEY] [--profile FILE] [KEY=VALUE ...]\n"
     "\n"
     "Prints one job through the rendering plug-in on a simulated machine and writes\n"
     "the spool stream (the job ticket, then the PostScript document).\n"
@@ -20,9 +21,15 @@ inline constexpr const char* kUsage =
     "  --root DIR      Linux folder that holds the machine's files, kept afterwards\n"
     "                  (default: a fresh folder under /tmp, removed at the end)\n"
     "  --verbose       list every call into the plug-in on standard error\n"
-    "  key=value       a setting for the job, by its view-model key\n"
+    "  KEY=VALUE       a setting for the job, by its view-model key; split at the\n"
+    "                  first '=', so quote a key with blanks: \"Pages per sheet=2-up\";\n"
+    "                  a setting that does not take ends the command (status 2)\n"
+    "  --settings      list every setting of the printer as KEY=VALUE lines (keys\n"
+    "                  that cannot be set as comment lines); the listing can be\n"
+    "                  given back as settings\n"
+    "  --settings KEY  show one setting with the values it accepts\n"
     "\n"
-    "Exit status: 0 printed, 1 the job failed, 2 bad command line or profile.\n";
+    "Exit status: 0 printed (or listed), 1 the job failed, 2 bad command line, profile or setting.\n";
 
 inline constexpr const char* kPluginFileName = "Cadre.PS_Renderer.so";
 inline constexpr const char* kPluginVariable = "CADRE_PLUGIN";
@@ -32,6 +39,7 @@ inline constexpr const char* kOptOut = "--out";
 inline constexpr const char* kOptPages = "--pages";
 inline constexpr const char* kOptPlugin = "--plugin";
 inline constexpr const char* kOptRoot = "--root";
+inline constexpr const char* kOptSettings = "--settings";
 inline constexpr const char* kOptVerbose = "--verbose";
 inline constexpr const char* kOptHelp = "--help";
 inline constexpr const char* kOptHelpShort = "-h";
@@ -43,16 +51,13 @@ inline constexpr const char* kBadPages = "--pages needs a number from 1 to 10000
 inline constexpr const char* kGivenTwice = "option given twice: ";
 inline constexpr const char* kBadArgument = "expected an option or key=value, not ";
 inline constexpr const char* kEmptyKey = "a setting needs a key before '=': ";
-inline constexpr const char* kBadKey = "a setting's key may not contain blanks or control characters: ";
-inline constexpr const char* kValueNotUtf8 = "a setting's value is not UTF-8: ";
+inline constexpr const char* kBadKey = "a setting's key may not contain control characters: ";
+inline constexpr const char* kKeyTwice = "a setting given twice with different values: ";
 
+inline constexpr const char* kSeeHelp = " (cadre-print --help shows the usage)";
 inline constexpr const char* kErrorPrefix = "cadre-print: error: ";
 inline constexpr const char* kWarningPrefix = "cadre-print: warning: ";
-inline constexpr const char* kNotePrefix = "cadre-print: note: ";
 inline constexpr const char* kTracePrefix = "cadre-print: ";
-inline constexpr const char* kSettingsNotApplied =
-    " setting(s) read; settings reach the job only once the plug-in and the view model exist, "
-    "so this job prints with the printer's defaults";
 inline constexpr const char* kPluginFrom = "plug-in file: ";
 inline constexpr const char* kCannotWrite = "cannot write the spool stream to ";
 inline constexpr const char* kPrinted = "printed ";

@@ -42,7 +42,9 @@ std::vector<BYTE> BuildCoreDevMode(const CoreDevModeSpec& spec, DWORD oemSize) {
     core->iOutputOption = 0;
     core->iFontDownload = 0;
     core->iPageOrder = 0;
-    core->iLayout = 1;
+    // One page per sheet. The core's part names the n-up layouts 1 to 5
+    // and the booklet 6; 0 leaves the plug-in's own pages-per-sheet setting.
+    core->iLayout = 0;
     core->iLanguageLevel = 3;
     return block;
 }

@@ -107,11 +107,15 @@ void CoreDocumentWriter::Write(const DocumentInfo& info) {
         Core(t::kBeginPageSetup);
         m_inject(PSINJECT_BEGINPAGESETUP);
         PageSizeFeature(paper);
+        char line[160];
+        std::snprintf(line, sizeof line, t::kDeviceSpace, info.dpiX, info.dpiY, paper.lengthPt);
+        Core(line);
         m_inject(PSINJECT_ENDPAGESETUP);
         Core(t::kEndPageSetup);
 
         Core(t::kBodyStart);
-        char line[160];
+        std::snprintf(line, sizeof line, t::kBodyInPoints, info.dpiX, info.dpiY, paper.lengthPt);
+        Core(line);
         const int fw = paper.widthPt - 72;
         const int fh = paper.lengthPt - 72;
         std::snprintf(line, sizeof line, t::kBodyFrame, fw, fh, fw);

@@ -4,7 +4,8 @@
 // comments, the defaults, the prolog, the setup, each page, the trailer and
 // the end of the stream. Every begin point follows its begin comment, every
 // end point precedes its end comment; a comment point precedes the comment
-// it is named after.
+// it is named after. From the end of each page setup to the page's end the
+// current space is device space (see CorePostScriptTexts.h).
 #pragma once
 
 #include <ctime>
@@ -22,6 +23,8 @@ struct DocumentInfo {
     std::u16string user;
     const CorePaper* paper = nullptr;  // null: A4
     int pages = 1;
+    int dpiX = 600;                       // the resolution the core reports (GDIINFO)
+    int dpiY = 600;
     struct tm created {};                 // the machine's local time
 };
 

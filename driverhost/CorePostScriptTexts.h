@@ -53,6 +53,17 @@ inline constexpr const char* kPageSizeDictOpen = "<< /PageSize [";              
 inline constexpr const char* kPageSizeDictClose = "] >> setpagedevice\r\n";
 inline constexpr const char* kEndFeature = "%%EndFeature\r\n";
 
+// Device space. At the end of each page setup, after the page size, the
+// core makes device units of the resolution it reports current, with the
+// origin at the top left corner and the vertical axis pointing down: what
+// the plug-in writes at the page's injection points from then on (an image
+// shift, a caption) is in device units. Filled with the horizontal and the
+// vertical resolution in dots per inch and the page height in points.
+inline constexpr const char* kDeviceSpace = "[72 %d div 0 0 -72 %d div 0 %d] concat\r\n";
+// The page body draws in points again, from the device space the plug-in
+// may have moved: filled with both resolutions and the page height.
+inline constexpr const char* kBodyInPoints = "%d 72 div %d 72 div neg scale 0 -%d translate\r\n";
+
 // Pages.
 inline constexpr const char* kPage = "%%Page: ";  // label ordinal
 inline constexpr const char* kPageBoundingBox = "%%PageBoundingBox: 0 0 ";

@@ -59,7 +59,6 @@ inline constexpr const char* kWarnForeignDevice = "DrvWriteSpoolBuf with a devic
 inline constexpr const char* kWarnNullBuffer = "DrvWriteSpoolBuf with no buffer; nothing written";
 inline constexpr const char* kWarnHelperHeld = "the plug-in still holds the core's driver interface after DisableDriver";
 inline constexpr const char* kWarnObjectAlive = "the plug-in object is still referenced after the core's last Release";
-inline constexpr const char* kWarnApplicationPartSize = "the application's private DEVMODE part is not used: ";
 inline constexpr const char* kWarnCannotUnload = "DllCanUnloadNow answered S_FALSE; the library stays loaded";
 
 }  // namespace hosttext

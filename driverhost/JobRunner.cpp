@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -16,6 +17,7 @@
 #include "HostText.h"
 #include "LastError.h"
 #include "Module.h"
+#include "SettingsTexts.h"
 #include "Spooler.h"
 
 namespace driverhost {
@@ -25,6 +27,9 @@ namespace t = hosttext;
 namespace {
 
 class Runner;
+
+// The resolution of a DEVMODE that names none.
+constexpr int kDefaultResolution = 600;
 
 // The core's record of an enabled device. The plug-in gets the DEVOBJ, and
 // the hooks find the record again from it (the DEVOBJ is its first member).
@@ -179,8 +184,10 @@ private:
         DocumentInfo info;
         info.title = m_profile.document;
         info.user = m_profile.userName;
-        info.paper = FindCorePaper(m_profile.paper);
+        info.paper = &JobPaper();
         info.pages = Pages();
+        info.dpiX = static_cast<int>(m_gdi.ulLogPixelsX);
+        info.dpiY = static_cast<int>(m_gdi.ulLogPixelsY);
         info.created = host::clock::LocalTime();
         writer.Write(info);
 
@@ -193,6 +200,21 @@ private:
     }
 
     int Pages() const { return m_options.pages > 0 ? m_options.pages : m_profile.pages; }
+
+    // The paper of the job's DEVMODE, by its paper code or else by its form
+    // name, when the core offers it; else the printer's.
+    const CorePaper& JobPaper() {
+        if (m_job.size() >= sizeof(DEVMODEW)) {
+            const DEVMODEW& dm = *PublicPart(m_job);
+            size_t count = 0;
+            const CorePaper* papers = CorePapers(&count);
+            for (size_t i = 0; i < count; ++i)
+                if ((dm.dmFields & DM_PAPERSIZE) && dm.dmPaperSize == papers[i].code) return papers[i];
+            const std::u16string form(dm.dmFormName, std::find(dm.dmFormName, dm.dmFormName + CCHFORMNAME, u'\0'));
+            if (const CorePaper* paper = FindCorePaper(form)) return *paper;
+        }
+        return *FindCorePaper(m_profile.paper);
+    }
 
     OEMDMPARAM Param() {
         OEMDMPARAM p{};
@@ -235,24 +257,39 @@ private:
         }
         host::spooler::SetPrinterDevMode(m_profile.printerName, printer);
 
-        m_job = printer;
-        PublicPart(m_job)->dmCopies = static_cast<SHORT>(m_profile.copies);
+        // The job's DEVMODE is merged from the application's when there is
+        // one, else from the printer's.
+        std::vector<BYTE> in = printer;
+        if (!ApplicationDevMode(printer, in)) PublicPart(in)->dmCopies = static_cast<SHORT>(m_profile.copies);
+        m_job = in;
         if (oemSize > 0) {
-            std::vector<BYTE> in = m_job;
-            std::vector<BYTE> application = m_options.applicationOemPart;
-            if (!application.empty() && application.size() != oemSize) {
-                Warn(t::kWarnApplicationPartSize + std::to_string(application.size()) + " bytes");
-                application.clear();
-            }
             OEMDMPARAM merge = Param();
             merge.pPublicDMIn = PublicPart(in);
             merge.pPublicDMOut = PublicPart(m_job);
-            merge.pOEMDMIn = application.empty() ? OemPart(printer) : application.data();
+            merge.pOEMDMIn = OemPart(in);
             merge.pOEMDMOut = OemPart(m_job);
             merge.cbBufSize = oemSize;
             CallDevMode(OEMDM_MERGE, merge);
         }
         if (m_options.editDevMode && oemSize > 0) m_options.editDevMode(PublicPart(m_job), OemPart(m_job), oemSize);
+        return true;
+    }
+
+    // The application's DEVMODE in the printer's layout: its public and core
+    // parts, and its private part when that has the size the plug-in asked
+    // for (else the printer's). False when the job has none.
+    bool ApplicationDevMode(const std::vector<BYTE>& printer, std::vector<BYTE>& job) {
+        const std::vector<BYTE>& app = m_options.devMode;
+        if (app.size() < kOemPartOffset) return false;
+        job = printer;
+        std::copy(app.begin(), app.begin() + kOemPartOffset, job.begin());
+        PublicPart(job)->dmDriverExtra = reinterpret_cast<const DEVMODEW*>(printer.data())->dmDriverExtra;
+        if (app.size() == printer.size()) {
+            std::copy(app.begin() + kOemPartOffset, app.end(), job.begin() + kOemPartOffset);
+        } else {
+            Warn(settingstext::kWarnApplicationPartSize + std::to_string(app.size() - kOemPartOffset) + " / " +
+                 std::to_string(printer.size() - kOemPartOffset) + " bytes)");
+        }
         return true;
     }
 
@@ -292,17 +329,21 @@ private:
     }
 
     bool EnableDevice() {
-        const CorePaper& paper = *FindCorePaper(m_profile.paper);
+        const CorePaper& paper = JobPaper();
+        // The resolution of the job's DEVMODE, as the core reports it.
+        const DEVMODEW& dm = *PublicPart(m_job);
+        const int dpiX = dm.dmPrintQuality > 0 ? dm.dmPrintQuality : kDefaultResolution;
+        const int dpiY = dm.dmYResolution > 0 ? dm.dmYResolution : dpiX;
         m_gdi.ulVersion = 0x5000;
         m_gdi.ulTechnology = 2;  // raster printer
         m_gdi.ulHorzSize = static_cast<ULONG>(paper.widthTenthMm / 10);
         m_gdi.ulVertSize = static_cast<ULONG>(paper.lengthTenthMm / 10);
-        m_gdi.ulHorzRes = static_cast<ULONG>(paper.widthPt * 600 / 72);
-        m_gdi.ulVertRes = static_cast<ULONG>(paper.lengthPt * 600 / 72);
+        m_gdi.ulHorzRes = static_cast<ULONG>(paper.widthPt * dpiX / 72);
+        m_gdi.ulVertRes = static_cast<ULONG>(paper.lengthPt * dpiY / 72);
         m_gdi.cBitsPixel = 1;
         m_gdi.cPlanes = 1;
-        m_gdi.ulLogPixelsX = 600;
-        m_gdi.ulLogPixelsY = 600;
+        m_gdi.ulLogPixelsX = static_cast<ULONG>(dpiX);
+        m_gdi.ulLogPixelsY = static_cast<ULONG>(dpiY);
 
         m_device.owner = this;
         DEVOBJ& d = m_device.devobj;

@@ -1,13 +1,14 @@
 // One job printed through the plug-in the way the PostScript driver core
 // drives it: load the library by its installed short name, get the class
 // factory and the plug-in object, publish the core's driver interface, ask
-// for signature and version, build the printer's and the job's DEVMODE
-// with the plug-in's private part, hook the graphics calls, enable the
-// device, start the document through the DrvStartDoc hook with the id of a
-// job added to the spooler, call Command at every injection point of the
-// core's own document, and take it all down again: disable the device and
-// the driver, release the object, ask whether the library may be unloaded,
-// unload it.
+// for signature and version, build the printer's DEVMODE with the plug-in's
+// private part and merge the job's from the application's DEVMODE (or the
+// printer's), hook the graphics calls, enable the device at the resolution
+// and on the paper of the job's DEVMODE, start the document through the
+// DrvStartDoc hook with the id of a job added to the spooler, call Command
+// at every injection point of the core's own document, and take it all down
+// again: disable the device and the driver, release the object, ask whether
+// the library may be unloaded, unload it.
 #pragma once
 
 #include <functional>
@@ -21,23 +22,12 @@
 
 namespace driverhost {
 
-// A setting given as key=value, for the view model.
-struct Setting {
-    std::string key;
-    std::u16string value;
-};
-
 struct JobOptions {
     int pages = 0;  // 0: the profile's page count
-    // Settings reach a job through the view model of an application-context
-    // instance of the plug-in; until that exists they are carried here and
-    // not applied.
-    std::vector<Setting> settings;
-    // The private part of the DEVMODE an application hands in with the job;
-    // merged into the job's DEVMODE in place of the printer's. Empty: the
-    // printer's part alone. A part of another size than the plug-in asks
-    // for is not used (a warning says so).
-    std::vector<BYTE> applicationOemPart;
+    // The job's DEVMODE as the application hands it over (public part, the
+    // core's part, the plug-in's private part); empty: the job takes the
+    // printer's DEVMODE.
+    std::vector<BYTE> devMode;
     // Called with the job's DEVMODE (the public part and the plug-in's
     // private part of `oemSize` bytes) once the core has merged it, before
     // the job is spooled: a caller sets a job up here as an application

@@ -68,10 +68,8 @@ TEST_F(CadrePrint, RealPluginNamedByTheOptionPrintsToo) {
 }
 
 TEST_F(CadrePrint, FakePluginJobIsWrittenAndReadable) {
-    e2e::CommandResult r = Run("--out '" + Out() + "' --pages 2 Copies=3 Staple=TopLeft", FAKE_PLUGIN_FILE);
+    e2e::CommandResult r = Run("--out '" + Out() + "' --pages 2 NumberOfCopies=3", FAKE_PLUGIN_FILE);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("cadre-print: note: 2 setting(s) read; settings reach the job only once"), std::string::npos)
-        << r.err;
     EXPECT_NE(r.err.find("printed 2 page(s)"), std::string::npos) << r.err;
     const std::string stream = e2e::ReadFile(Out());
     EXPECT_EQ(stream.rfind("<?xml", 0), 0u);

@@ -12,7 +12,8 @@ TEST(CommandLine, OptionsAndSettingsAreRead) {
     std::string error;
     ASSERT_TRUE(driverhost::ParseCommandLine({"--profile", "p.ini", "--out=job.prn", "--pages", "3", "--plugin",
                                               "/x/p.so", "--root", "/tmp/r", "--verbose", "Copies=2",
-                                              "JobName=Caf\xC3\xA9 = menu", "Empty="},
+                                              "JobName=Caf\xC3\xA9 = menu", "Empty=", "Pages per sheet=2-up",
+                                              "Copies=2", "Raw=\xFF"},
                                              cl, error))
         << error;
     EXPECT_EQ(cl.profileFile, "p.ini");
@@ -22,18 +23,47 @@ TEST(CommandLine, OptionsAndSettingsAreRead) {
     EXPECT_EQ(cl.rootDir, "/tmp/r");
     EXPECT_TRUE(cl.verbose);
     EXPECT_FALSE(cl.help);
-    ASSERT_EQ(cl.settings.size(), 3u);
+    EXPECT_FALSE(cl.listSettings);
+    // Split at the first '='; a key may hold blanks; a repeated setting with
+    // the same value counts once; the value's bytes are kept for the
+    // settings step to judge.
+    ASSERT_EQ(cl.settings.size(), 5u);
     EXPECT_EQ(cl.settings[0].key, "Copies");
-    EXPECT_EQ(cl.settings[0].value, u"2");
+    EXPECT_EQ(cl.settings[0].value, "2");
     EXPECT_EQ(cl.settings[1].key, "JobName");
-    EXPECT_EQ(cl.settings[1].value, u"Caf\u00E9 = menu");
-    EXPECT_EQ(cl.settings[2].value, u"");
+    EXPECT_EQ(cl.settings[1].value, "Caf\xC3\xA9 = menu");
+    EXPECT_EQ(cl.settings[2].value, "");
+    EXPECT_EQ(cl.settings[3].key, "Pages per sheet");
+    EXPECT_EQ(cl.settings[3].value, "2-up");
+    EXPECT_EQ(cl.settings[4].value, "\xFF");
 
     ASSERT_TRUE(driverhost::ParseCommandLine({}, cl, error));
     EXPECT_EQ(cl.pages, 0);
     EXPECT_TRUE(cl.settings.empty());
     ASSERT_TRUE(driverhost::ParseCommandLine({"-h"}, cl, error));
     EXPECT_TRUE(cl.help);
+}
+
+TEST(CommandLine, SettingsOptionTakesAnOptionalKey) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string key;
+        size_t settings;
+    } cases[] = {
+        {{"--settings"}, "", 0},
+        {{"--settings", "Pages per sheet"}, "Pages per sheet", 0},
+        {{"--settings=Plexity"}, "Plexity", 0},
+        {{"--settings", "Plexity=duplex"}, "", 1},
+        {{"--settings", "--verbose"}, "", 0},
+    };
+    for (const Case& c : cases) {
+        CommandLine cl;
+        std::string error;
+        ASSERT_TRUE(driverhost::ParseCommandLine(c.args, cl, error)) << error;
+        EXPECT_TRUE(cl.listSettings) << c.args[0];
+        EXPECT_EQ(cl.settingsKey, c.key);
+        EXPECT_EQ(cl.settings.size(), c.settings);
+    }
 }
 
 TEST(CommandLine, FaultsAreRefused) {
@@ -50,8 +80,10 @@ TEST(CommandLine, FaultsAreRefused) {
         {{"--pages", "1", "--pages=2"}, "option given twice: --pages"},
         {{"job.prn"}, "expected an option or key=value, not job.prn"},
         {{"=3"}, "a setting needs a key before '='"},
-        {{"Job Name=x"}, "may not contain blanks"},
-        {{"Name=\xFF"}, "a setting's value is not UTF-8: Name"},
+        {{"Job\tName=x"}, "may not contain control characters"},
+        {{"Plexity=simplex", "Plexity=duplex"}, "a setting given twice with different values: Plexity"},
+        {{"--settings", "--settings"}, "option given twice: --settings"},
+        {{"--settings="}, "option needs a value: --settings="},
     };
     for (const Case& c : cases) {
         CommandLine cl;

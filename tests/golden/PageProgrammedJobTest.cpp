@@ -6,6 +6,7 @@
 // ids, handles and addresses in the log).
 //
 // CADRE_UPDATE_GOLDEN=1 rewrites the files in data/ from this run.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -195,7 +196,12 @@ TEST_F(PageProgrammedJob, StreamAndLogStayAsKept) {
 
     driverhost::JobOptions options;
     options.pages = kPages;
-    options.applicationOemPart = ApplicationPrivatePart();
+    // The application's private part replaces the one the core merged.
+    const std::vector<BYTE> privatePart = ApplicationPrivatePart();
+    options.editDevMode = [&privatePart](DEVMODEW*, BYTE* oem, DWORD size) {
+        ASSERT_EQ(size, privatePart.size());
+        std::memcpy(oem, privatePart.data(), size);
+    };
 
     // The test's own reference keeps the library, and with it the log
     // writer, after the core's unload: the file is read once the writer has
