@@ -1,7 +1,6 @@
 // Reading the private DEVMODE part into the store against bare zlib: the
 // same block inflated with uncompress and its record set copied with memcpy.
-// The block is one the reading thread did not write itself, so nothing of
-// it is known to that thread beforehand.
+// The block is not one the process has just written, so it is inflated.
 #include <zlib.h>
 
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "BenchStore.h"
 #include "BenchSupport.h"
+#include "AllValueTypes.h"
 #include "DataStorage.h"
 #include "../persistence/DevMode.h"
 #include "PrivateDevmodeLayout.h"
@@ -18,13 +18,22 @@
 namespace {
 
 void PrivateDevmodeRead(benchmark::State& state) {
-    // The block comes from another thread, as a document's block does: this
-    // thread has not written it, so its reading inflates it.
+    // A block such as a document brings: the process has made other blocks
+    // since, so nothing of it is remembered and its reading inflates it.
     std::vector<unsigned char> block(privdm::kBlockSize, 0);
     bool constructed = false;
     std::thread writer([&] {
-        bench::ThreadStore();
-        constructed = GetThreadGlobals()->DevMode().ConstructPrivateDevmode(block.data(), 0);
+        DataStorage& store = bench::ThreadStore();
+        CDevMode& devmode = GetThreadGlobals()->DevMode();
+        constructed = devmode.ConstructPrivateDevmode(block.data(), 0);
+        std::vector<unsigned char> other(privdm::kBlockSize, 0);
+        for (int copies = 2; copies < 10; ++copies) {
+            CDataTypeCopy copy;
+            store.GetData(ItemId::Copy, copy);
+            copy.m_iCopies = copies;
+            store.SetData(CHANGEMODE_RENDERSTATE, ItemId::Copy, copy);
+            devmode.ConstructPrivateDevmode(other.data(), 0);
+        }
     });
     writer.join();
     bench::ThreadStore();

@@ -11,6 +11,7 @@
 #include "PersistenceTexts.h"
 #include "PrivateDevmodeIO.h"
 #include "PrivateDevmodeLayout.h"
+#include "PrivateDevmodeMemo.h"
 #include "PrivateDevmodeRecordList.h"
 
 namespace {
@@ -53,8 +54,7 @@ bool CDevMode::ConstructPrivateDevmode(void* blockOut, int defaults) {
         CPrivateDevmodeIO io(records.data());
         written = defaults ? io.ExportDefaults() : io.Export();
         failedRecord = io.GetFailedRecord();
-        if (const unsigned char* area = written ? m_memo.AreaOf(records, compressed) : nullptr) {
-            std::memcpy(&block[kRecordsOffset], area, kRecordsCapacity);
+        if (written && RememberedArea(records, &block[kRecordsOffset], kRecordsCapacity, compressed)) {
             LogCompressed(records.size(), compressed);
         } else {
             std::memset(&block[kRecordsOffset], kFiller, kRecordsCapacity);
@@ -64,7 +64,7 @@ bool CDevMode::ConstructPrivateDevmode(void* blockOut, int defaults) {
             // that fits, only filler may stay.
             if (zresult == Z_OK && compressed < kRecordsCapacity)
                 std::memset(&block[kRecordsOffset + compressed], kFiller, kRecordsCapacity - compressed);
-            if (written && zresult == Z_OK) m_memo.Remember(records, &block[kRecordsOffset], kRecordsCapacity, compressed);
+            if (written && zresult == Z_OK) RememberBlock(records, &block[kRecordsOffset], kRecordsCapacity, compressed);
         }
     }
     WriteU32(&block[kChecksumOffset], BlockChecksum(block.data()));
@@ -113,8 +113,7 @@ bool CDevMode::TryInitDriverWithPrivateDevmode(const void* blockIn, std::size_t 
     std::vector<unsigned char> records;
     std::size_t produced = 0;
     int zresult = Z_OK;
-    if (const std::vector<unsigned char>* known = m_memo.RecordsOf(block + kRecordsOffset, kRecordsCapacity)) {
-        records = *known;
+    if (RememberedRecords(block + kRecordsOffset, kRecordsCapacity, records)) {
         produced = records.size();
         LogUncompressed(produced);
     } else {

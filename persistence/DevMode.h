@@ -15,7 +15,6 @@
 
 #include "CString.h"
 #include "DriverKit.h"
-#include "PrivateDevmodeMemo.h"
 
 class CDevMode {
 public:
@@ -63,5 +62,4 @@ private:
     HRESULT Merge(OEMDMPARAM& param, int model);
 
     CString m_strPrinterName;
-    PrivateDevmodeMemo m_memo;
 };

@@ -1,30 +1,68 @@
 #include "PrivateDevmodeMemo.h"
 
+#include <atomic>
 #include <cstring>
 
-const unsigned char* PrivateDevmodeMemo::AreaOf(const std::vector<unsigned char>& records,
-                                                std::size_t& compressed) const {
-    for (const Entry& e : m_entries) {
-        if (!e.area.empty() && e.records == records) {
-            compressed = e.compressed;
-            return e.area.data();
+namespace privdm {
+
+namespace {
+
+struct Entry {
+    std::vector<unsigned char> records;
+    std::vector<unsigned char> area;
+    std::size_t compressed = 0;
+};
+
+// A printer's defaults and its job's, for a few printers.
+constexpr std::size_t kEntries = 4;
+
+struct Memo {
+    std::shared_ptr<const Entry> entries[kEntries];
+    std::atomic<std::size_t> next{0};
+};
+
+Memo& TheMemo() {
+    static Memo memo;
+    return memo;
+}
+
+std::shared_ptr<const Entry> EntryAt(std::size_t i) { return std::atomic_load(&TheMemo().entries[i]); }
+
+}  // namespace
+
+bool RememberedArea(const std::vector<unsigned char>& records, unsigned char* area, std::size_t areaSize,
+                    std::size_t& compressed) {
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        const std::shared_ptr<const Entry> e = EntryAt(i);
+        if (e && e->area.size() == areaSize && e->records == records) {
+            std::memcpy(area, e->area.data(), areaSize);
+            compressed = e->compressed;
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
-const std::vector<unsigned char>* PrivateDevmodeMemo::RecordsOf(const unsigned char* area,
-                                                                std::size_t areaSize) const {
-    for (const Entry& e : m_entries)
-        if (e.area.size() == areaSize && std::memcmp(e.area.data(), area, areaSize) == 0) return &e.records;
-    return nullptr;
+bool RememberedRecords(const unsigned char* area, std::size_t areaSize, std::vector<unsigned char>& records) {
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        const std::shared_ptr<const Entry> e = EntryAt(i);
+        if (e && e->area.size() == areaSize && std::memcmp(e->area.data(), area, areaSize) == 0) {
+            records = e->records;
+            return true;
+        }
+    }
+    return false;
 }
 
-void PrivateDevmodeMemo::Remember(const std::vector<unsigned char>& records, const unsigned char* area,
-                                  std::size_t areaSize, std::size_t compressed) {
-    Entry& e = m_entries[m_next];
-    m_next = (m_next + 1) % kEntries;
-    e.records = records;
-    e.area.assign(area, area + areaSize);
-    e.compressed = compressed;
+void RememberBlock(const std::vector<unsigned char>& records, const unsigned char* area, std::size_t areaSize,
+                   std::size_t compressed) {
+    auto e = std::make_shared<Entry>();
+    e->records = records;
+    e->area.assign(area, area + areaSize);
+    e->compressed = compressed;
+    Memo& memo = TheMemo();
+    const std::size_t slot = memo.next.fetch_add(1) % kEntries;
+    std::atomic_store(&memo.entries[slot], std::shared_ptr<const Entry>(std::move(e)));
 }
+
+}  // namespace privdm

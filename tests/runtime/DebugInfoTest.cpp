@@ -159,6 +159,35 @@ TEST_F(LoggerFileTest, RendererReportsErrorsButWritesNoFileAndShowsNoBox) {
     EXPECT_TRUE(LogFiles().empty());
 }
 
+// Which entries the logger takes: errors always (the event log), the rest
+// only while file logging is on in a user-interface component; an entry that
+// nobody takes is not even formatted.
+TEST_F(LoggerFileTest, OnlyEntriesThatReachADestinationAreTaken) {
+    struct Case {
+        const char16_t* dll;
+        DWORD logging;
+        bool others;
+    } const cases[] = {
+        {u"C:\\drivers\\M310SUUS.DLL", 1, true},
+        {u"C:\\drivers\\M310SUUS.DLL", 0, false},
+        {u"C:\\drivers\\M310SRUS.DLL", 1, false},  // a renderer component writes no file
+    };
+    for (const Case& c : cases) {
+        Install(c.dll, u"C:\\Program Files\\Office\\app.exe");
+        SetLoggingSwitch(c.logging);
+        CDebugInfo& logger = StartLogger();
+        for (int level : {LOG_INFO, LOG_WARN, LOG_RDINFO})
+            EXPECT_EQ(logger.Wants(level), c.others) << CStringToString(CString(c.dll)) << " " << level;
+        EXPECT_TRUE(logger.Wants(LOG_ERR));
+        EXPECT_EQ(IsLogEntryWanted(LOG_INFO), c.others);
+        StopLogger();
+    }
+    // Without a logger only an observer takes entries.
+    EXPECT_FALSE(IsLogEntryWanted(LOG_ERR));
+    LogCapture capture;
+    EXPECT_TRUE(IsLogEntryWanted(LOG_INFO));
+}
+
 TEST_F(LoggerFileTest, FormatFailureReportsTheRawFormat) {
     StartLogger();
     host::eventlog::Clear();
