@@ -294,6 +294,26 @@ TEST_F(CoreJob, MachineHoldsPrinterPluginResourcesAndJob) {
     EXPECT_EQ(extra[driverhost::kOemPartOffset], 'M');
 }
 
+TEST_F(CoreJob, FormsComeInTheOrderOfTheirPaperCodes) {
+    // Readers of the forms list take a form's position for its paper code,
+    // as the platform's built-in forms are laid out.
+    Install();
+    HANDLE printer = nullptr;
+    ASSERT_TRUE(OpenPrinterW(profile.printerName.c_str(), &printer, nullptr));
+    DWORD needed = 0, count = 0;
+    EnumFormsW(printer, 1, nullptr, 0, &needed, &count);
+    std::vector<BYTE> buffer(needed);
+    ASSERT_TRUE(EnumFormsW(printer, 1, buffer.data(), needed, &needed, &count));
+    ClosePrinter(printer);
+    const FORM_INFO_1W* forms = reinterpret_cast<const FORM_INFO_1W*>(buffer.data());
+    ASSERT_GE(count, 11u);
+    const struct {
+        int code;
+        const char16_t* name;
+    } expected[] = {{1, u"Letter"}, {5, u"Legal"}, {8, u"A3"}, {9, u"A4"}, {11, u"A5"}};
+    for (const auto& e : expected) EXPECT_EQ(std::u16string(forms[e.code - 1].pName), e.name) << e.code;
+}
+
 TEST_F(CoreJob, MisbehavingPluginIsReportedAndTakenDown) {
     struct Case {
         std::string option;

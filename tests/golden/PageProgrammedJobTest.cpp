@@ -74,6 +74,7 @@ std::string Normalised(const std::string& log) {
     };
     static const std::regex handle("(hPrinter='|m_hPrinter : ')([0-9]+)'");
     static const std::regex address("pFile: [0-9a-f]+");
+    static const std::regex injector("m_pInjectTabCaptions == -?[0-9]+");
     std::string out;
     size_t at = 0;
     while (at < log.size()) {
@@ -95,6 +96,7 @@ std::string Normalised(const std::string& log) {
             rest = m.suffix().str();
         }
         line = std::regex_replace(done + rest, address, "pFile: P");
+        line = std::regex_replace(line, injector, "m_pInjectTabCaptions == P");
         out += line;
     }
     return out;

@@ -62,6 +62,15 @@ inline bool PutSettings(const JobSpec& spec, const std::u16string& printer, BYTE
     CDevMode devmode;
     bool ok = devmode.TryInitDriverWithPrivateDevmode(oem, size);
     DataStorage* store = DataStorage::GetInstance(0);
+    const bool a3 = spec.paper == u"A3";
+    // The application's paper: the private part's wins over the public one.
+    CDataTypePaperSize paper;
+    store->GetData(ItemId::PaperSize, paper);
+    paper.m_iPaperCode = a3 ? DMPAPER_A3 : DMPAPER_A4;
+    paper.m_strPaperName.Set(a3 ? u"A3" : u"A4");
+    paper.m_iWidth = a3 ? 2970 : 2100;
+    paper.m_iLength = a3 ? 4200 : 2970;
+    ok = store->SetData(CHANGEMODE_RENDERSTATE, ItemId::PaperSize, paper) && ok;
     auto program = std::make_unique<CDataTypePageProgrammer>();
     store->GetData(ItemId::PageProgrammer, *program);
     for (auto& s : program->m_sPageProgram.aPageProgramStepData) s.sRangeMin = s.sRangeMax = 0;
@@ -77,7 +86,6 @@ inline bool PutSettings(const JobSpec& spec, const std::u16string& printer, BYTE
     ok = store->SetData(CHANGEMODE_RENDERSTATE, ItemId::PageProgrammer, *program) && ok;
     auto catalog = std::make_unique<CDataTypeMediaCatalog>();
     store->GetData(ItemId::MediaCatalog, *catalog);
-    const bool a3 = spec.paper == u"A3";
     catalog->m_aListMedia[0] = Medium(kTabMedia, u"Tab 5-cut", true, 5, a3 ? 2970 : 2230, a3 ? 4330 : 2970);
     catalog->m_aListMedia[1] = Medium(kPlainMedia, u"Plain", false, 0, a3 ? 2970 : 2100, a3 ? 4200 : 2970);
     ok = store->SetData(CHANGEMODE_RENDERSTATE, ItemId::MediaCatalog, *catalog) && ok;
@@ -113,11 +121,13 @@ inline JobRun PrintJob(const JobSpec& spec, std::string* root) {
     options.pages = spec.pages;
     options.editDevMode = [&](DEVMODEW* publicPart, BYTE* oem, DWORD size) {
         // The application's page, as the core's document prints it.
-        if (spec.paper == u"A3") {
-            publicPart->dmPaperSize = DMPAPER_A3;
-            publicPart->dmPaperLength = 4200;
-            publicPart->dmPaperWidth = 2970;
-        }
+        const bool a3 = spec.paper == u"A3";
+        publicPart->dmPaperSize = a3 ? DMPAPER_A3 : DMPAPER_A4;
+        publicPart->dmPaperLength = a3 ? 4200 : 2970;
+        publicPart->dmPaperWidth = a3 ? 2970 : 2100;
+        const std::u16string form = a3 ? u"A3" : u"A4";
+        std::fill(std::begin(publicPart->dmFormName), std::end(publicPart->dmFormName), u'\0');
+        std::copy(form.begin(), form.end(), publicPart->dmFormName);
         run.settingsPut = PutSettings(spec, profile.printerName, oem, size);
     };
     run.result = driverhost::RunJob(profile, options);

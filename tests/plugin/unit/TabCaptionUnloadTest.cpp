@@ -25,8 +25,8 @@ TEST_F(TabCaptionUnload, UnloadingInTheMiddleOfACaptionJobEndsItsWorker) {
     spec.pages = 2;
     spec.steps = {{1, 1, tabcaptionjob::kSimplex, tabcaptionjob::kTabMedia},
                   {2, -1, tabcaptionjob::kSimplex, tabcaptionjob::kPlainMedia}};
-    ASSERT_TRUE(tabcaptionjob::PutSettings(spec, plugintest::kPrinterName, oemPart.data(),
-                                           static_cast<DWORD>(oemPart.size())));
+    ASSERT_TRUE(tabcaptionjob::PutSettings(spec, plugintest::kPrinterName, dm.oemPart,
+                                           static_cast<DWORD>(sizeof dm.oemPart)));
     for (DWORD index : {PSINJECT_BEGINSTREAM, PSINJECT_PSADOBE, PSINJECT_BEGINPROLOG}) EXPECT_EQ(S_OK, Command(index));
     EXPECT_NE(helper.At(PSINJECT_BEGINPROLOG).find("userdict /ShowCaption {"), std::string::npos);
     EXPECT_EQ(host::handles::RunningThreadCount(), threads + 1);
