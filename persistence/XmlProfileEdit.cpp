@@ -68,12 +68,15 @@ bool CXMLmarkup::AddElem(LPCWSTR name, LPCWSTR data) {
     } else if (IsEmptyElement(iParent)) {
         // "<P/>" becomes "<P>" CRLF, the new element, "</P>".
         const int iSlash = m_aElements[iParent].iEndTagOpen;
-        const CString opening(t::kOpenEmptyParent);
+        // A start tag whose last character before "/>" is another "/" would
+        // read as empty again once its "/" is gone: a blank keeps it open.
+        const bool slashBefore = xmlprofile::CharAt(m_strDocument.Str(), iSlash - 1) == u'/';
+        const CString opening = slashBefore ? CString(u" ") + t::kOpenEmptyParent : CString(t::kOpenEmptyParent);
         const CString replacement = opening + text + t::kEndTagOpen + TagName(iParent);
         m_strDocument.Delete(iSlash, 1);
         m_strDocument.Insert(iSlash, replacement);
         ShiftPositions(iSlash + 1, replacement.GetLength() - 1, iNew);
-        m_aElements[iParent].iStartTagClose = iSlash;
+        m_aElements[iParent].iStartTagClose = iSlash + (slashBefore ? 1 : 0);
         m_aElements[iParent].iEndTagOpen = iSlash + opening.GetLength() + text.GetLength();
         iStart = iSlash + opening.GetLength();
         m_aElements[iParent].iFirstChild = iNew;

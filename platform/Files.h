@@ -10,6 +10,7 @@
 // and the characters Windows forbids in names are refused.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -114,6 +115,12 @@ bool OpenStream(std::ofstream& stream, const std::u16string& windowsPath,
 bool ReadWholeFile(const std::u16string& windowsPath, std::string& bytes);
 // Replaces the file with `bytes` (its folder must exist).
 bool WriteWholeFile(const std::u16string& windowsPath, const std::string& bytes);
+// Writes to a stream opened by OpenStream; false (last error set) when the
+// write fails.
+bool WriteStream(std::ostream& stream, const char* bytes, std::size_t size);
+// Failure injection (SimMachine.h) names opens "CreateFileW" (OpenFile,
+// OpenStream and the whole-file functions), reads "ReadFile"
+// (ReadWholeFile) and writes "WriteFile" (WriteWholeFile, WriteStream).
 
 void Reset();
 

@@ -44,6 +44,16 @@ inline constexpr const char16_t* kMsgRegisteredEventTypes = u"Succesfully Regist
 inline constexpr const char* kSafetyLine =
     "Destroying logger - this is a safety line to ensure that the log isn't MUTEX locked for a trace statement";
 
+// The logger's lines about its own shut-down hand-shake (label, then the
+// message with the call's error code).
+inline constexpr const char* kLabelDestructor = "CDebugInfo::~CDebugInfo";
+inline constexpr const char* kMsgWakeFailed =
+    "ReleaseSemaphore failed (error %lu) announcing a line to the log writer; the writer finds it at its next look";
+inline constexpr const char* kMsgFinishFailed =
+    "ReleaseSemaphore failed (error %lu) letting the log writer finish; it finishes after its bounded wait";
+inline constexpr const char16_t* kMsgWriterDidNotEnd =
+    u"CDebugInfo::~CDebugInfo: the log writer did not end within its time; the library unloads without it";
+
 // Logging switches (printer data).
 inline constexpr const char16_t* kValueIsLoggingEnabled = u"IsLoggingEnabled";
 inline constexpr const char16_t* kValueIsLoggingEnabledRenderer = u"IsLoggingEnabledRenderer";

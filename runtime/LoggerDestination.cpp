@@ -71,7 +71,7 @@ void LoggerFileDestination::WriteBlock(const std::string& block) {
         if (c == '\n') out += '\r';
         out += c;
     }
-    m_file.write(out.data(), static_cast<std::streamsize>(out.size()));
+    host::files::WriteStream(m_file, out.data(), out.size());
     m_dwBytesWritten += static_cast<DWORD>(block.size());
 }
 
