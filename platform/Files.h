@@ -69,8 +69,10 @@ namespace host {
 namespace files {
 
 // The Linux folder under which every Windows path lives. Default: $CADRE_ROOT
-// when set, else a folder made for the process under /tmp. Reset restores
-// the default (the files stay where they are).
+// when set, else a folder named for the process under /tmp, which is never
+// made: until a root is given (SetRoot, UseFreshRoot or $CADRE_ROOT) no
+// folder is created, so files cannot be written either. Reset restores the
+// default (the files stay where they are).
 void SetRoot(const std::string& linuxDir);
 std::string Root();
 // Makes a new empty folder under /tmp, makes it the root and returns it

@@ -31,6 +31,11 @@ inline constexpr const char16_t* kLabelInitPrintExecutionContext = u"CDebugInfo:
 inline constexpr const char16_t* kMsgPrintExecutionData = u"GetPrintExecutionData returns context %d";
 inline constexpr const char16_t* kMsgErrorRetrievingExecutable = u"Error retrieving executable: %s";
 inline constexpr const char16_t* kMsgGetModuleFileName = u"GetModuleFileName = %s";
+inline constexpr const char16_t* kLabelInitContext = u"CDebugInfo::InitContext";
+// What the context uses when the system does not give a name.
+inline constexpr const char16_t* kNoDllName = u"the library's file name is taken as empty";
+inline constexpr const char16_t* kNoProcessName = u"the process name is taken as empty";
+inline constexpr const char16_t* kContextApplication16 = u"the library counts as running in an application";
 inline constexpr const char16_t* kLabelGetExecutingContext = u"GetExecutingContext";
 inline constexpr const char16_t* kMsgCalledFromRenderDll = u"called from RenderDLL";
 inline constexpr const char16_t* kMsgExecutingContextReturn = u"Return:%s ; EXEname='%s' DLLname='%s'";

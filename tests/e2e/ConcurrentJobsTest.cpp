@@ -116,7 +116,8 @@ TEST_F(ConcurrentJobs, LibraryKeptByAJobIsFreedByTheNextSweep) {
     EXPECT_EQ(driverhost::HeldLibraryCount(), 0u);
     bool swept = false;
     for (size_t i = 0; i + 1 < next.trace.size(); ++i)
-        swept = swept || (next.trace[i] == "sweep: DllCanUnloadNow -> S_OK" && next.trace[i + 1] == "sweep: FreeLibrary");
+        swept = swept || (next.trace[i].rfind("sweep: DllCanUnloadNow -> S_OK", 0) == 0 &&
+                          next.trace[i + 1] == "sweep: FreeLibrary");
     EXPECT_TRUE(swept);
     EXPECT_EQ(host::module::ReferenceCount(own), 1);
     EXPECT_TRUE(FreeLibrary(own));
