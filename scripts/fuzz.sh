@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-25}
 build=${2:-"$here/build-fuzz"}
 shift $(( $# > 2 ? 2 : $# ))
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 bash "$here/scripts/install-deps.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DCADRE_SANITIZE=address >/dev/null

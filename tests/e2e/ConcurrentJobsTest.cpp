@@ -147,8 +147,10 @@ constexpr bool kSanitized = false;
 #endif
 
 TEST_F(ConcurrentJobs, ThousandLoadsLeaveNoMemoryOrDescriptorBehind) {
-    constexpr int kWarmUp = 100;
-    constexpr int kCycles = 1000;
+    // Under a sanitizer every load costs several times as much: fewer
+    // cycles still show a descriptor left open.
+    constexpr int kWarmUp = kSanitized ? 10 : 100;
+    constexpr int kCycles = kSanitized ? 100 : 1000;
     for (int i = 0; i < kWarmUp; ++i) ASSERT_TRUE(Print().libraryUnloaded);
     const long residentBefore = ResidentKiB();
     const int descriptorsBefore = OpenDescriptors();

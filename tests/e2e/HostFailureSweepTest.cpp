@@ -129,6 +129,11 @@ protected:
 };
 
 TEST_F(HostFailureSweep, EveryFailedCallLeavesTheSameJobOrALineNamingIt) {
+#if defined(__SANITIZE_THREAD__)
+    // One job at a time: nothing here for the thread checker, and it would
+    // take most of an hour under it (the address checker runs it).
+    GTEST_SKIP() << "single-threaded sweep; run in the plain and the address-checked build";
+#endif
     const Outcome clean = Run("", 0, 0);
     ASSERT_TRUE(clean.ok) << clean.error;
     ASSERT_FALSE(clean.stream.empty());
