@@ -543,6 +543,15 @@ TEST_F(SpoolerInfoTest, ProcessNameAndMeasurementSystem) {
     xp.major = 6;
     host::system::SetOsVersion(xp);
     EXPECT_TRUE(CSpoolerInfo().IsVistaOrLater());
+
+    // A version that cannot be read is taken as current, and said so.
+    xp.major = 5;
+    host::system::SetOsVersion(xp);
+    m_log.Clear();
+    host::FailCall("GetVersionExW", ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(CSpoolerInfo().IsVistaOrLater());
+    EXPECT_TRUE(m_log.Has(u"CSpoolerInfo::Constructor",
+                          u"GetVersionExW failed (error 5); Windows Vista or later is assumed"));
 }
 
 }  // namespace
