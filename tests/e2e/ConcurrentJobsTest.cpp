@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,6 +161,8 @@ TEST_F(ConcurrentJobs, ThousandLoadsLeaveNoMemoryOrDescriptorBehind) {
         ASSERT_TRUE(job.libraryUnloaded) << "cycle " << i;
     }
     EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+    std::cout << "resident after warm-up " << residentBefore << " KiB, after " << kCycles << " cycles "
+              << ResidentKiB() << " KiB; descriptors " << descriptorsBefore << " -> " << OpenDescriptors() << "\n";
     // Flat: what 900 cycles add stays below what a few of them would leak
     // if each kept as little as 16 KiB.
     if (!kSanitized) {
