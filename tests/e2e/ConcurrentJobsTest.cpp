@@ -2,6 +2,7 @@
 // many in a row: each job loads and frees the library, every stream is the
 // one a single job on the same fixed clock gives, the library is unloaded
 // at the end, and load after load leaves no memory or file descriptor behind.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,6 +28,15 @@ constexpr time_t kClock = 1709285400;
 
 class ConcurrentJobs : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        // The XML library keeps state per thread. The plug-in's unload cleans
+        // the library up, which cannot free the state of other threads that
+        // used it, so a thread that outlives an unload leaves its state
+        // behind (the address checker's leak report names it, through
+        // lsan-libxml2.supp). Held here, the library stays mapped and the
+        // report can name the function.
+        dlopen("libxml2.so.2", RTLD_NOW | RTLD_NODELETE);
+    }
     void SetUp() override {
         profile = driverhost::DefaultProfile();
         profile.fixedClock = true;
