@@ -125,6 +125,8 @@ int main(int argc, char** argv) {
     }
 
     JobResult job = RunJob(profile, options);
+    // Before exit, the libraries the job had to keep are asked once more.
+    FreeUnusedLibraries();
 
     if (cl.verbose)
         for (const std::string& line : job.trace) std::cerr << t::kTracePrefix << line << "\n";

@@ -59,6 +59,9 @@ inline constexpr const char* kWarnForeignDevice = "DrvWriteSpoolBuf with a devic
 inline constexpr const char* kWarnNullBuffer = "DrvWriteSpoolBuf with no buffer; nothing written";
 inline constexpr const char* kWarnHelperHeld = "the plug-in still holds the core's driver interface after DisableDriver";
 inline constexpr const char* kWarnObjectAlive = "the plug-in object is still referenced after the core's last Release";
-inline constexpr const char* kWarnCannotUnload = "DllCanUnloadNow answered S_FALSE; the library stays loaded";
+inline constexpr const char* kWarnCannotUnload =
+    "DllCanUnloadNow answered S_FALSE; the library stays loaded until a later sweep frees it";
+// Trace lines of the sweep of unused libraries at the end of a job.
+inline constexpr const char* kSweepPrefix = "sweep: ";
 
 }  // namespace hosttext

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <type_traits>
 
 #include "Clock.h"
@@ -30,6 +31,47 @@ class Runner;
 
 // The resolution of a DEVMODE that names none.
 constexpr int kDefaultResolution = 600;
+
+// Libraries whose DllCanUnloadNow answered S_FALSE at the end of their job:
+// each entry holds the reference of that job's LoadLibraryW.
+struct HeldLibrary {
+    HMODULE module;
+    PFN_DllCanUnloadNow canUnloadNow;
+};
+
+std::mutex g_heldLock;
+std::vector<HeldLibrary> g_held;
+
+void Hold(const HeldLibrary& library) {
+    std::lock_guard<std::mutex> g(g_heldLock);
+    g_held.push_back(library);
+}
+
+// Asks every held library again and frees those that may go now; `trace`
+// (may be null) gets a line per call. Libraries held by other threads while
+// this runs wait for the next sweep.
+std::size_t SweepHeld(std::vector<std::string>* trace) {
+    std::vector<HeldLibrary> asking;
+    {
+        std::lock_guard<std::mutex> g(g_heldLock);
+        asking.swap(g_held);
+    }
+    std::vector<HeldLibrary> still;
+    for (const HeldLibrary& library : asking) {
+        // The entry's own reference keeps the library and its export valid.
+        const HRESULT can = library.canUnloadNow ? library.canUnloadNow() : S_OK;
+        if (trace) trace->push_back(std::string(t::kSweepPrefix) + "DllCanUnloadNow -> " + ResultText(can));
+        if (can == S_OK) {
+            FreeLibrary(library.module);
+            if (trace) trace->push_back(std::string(t::kSweepPrefix) + "FreeLibrary");
+        } else {
+            still.push_back(library);
+        }
+    }
+    std::lock_guard<std::mutex> g(g_heldLock);
+    g_held.insert(g_held.end(), still.begin(), still.end());
+    return g_held.size();
+}
 
 // The core's record of an enabled device. The plug-in gets the DEVOBJ, and
 // the hooks find the record again from it (the DEVOBJ is its first member).
@@ -429,6 +471,9 @@ private:
             ClosePrinter(m_printer);
             m_printer = nullptr;
         }
+        // Libraries kept by earlier jobs are asked again first, as a real
+        // core's sweep of unused libraries does.
+        SweepHeld(&m_r.trace);
         if (m_module) {
             HRESULT can = S_OK;
             if (m_canUnloadNow) {
@@ -441,6 +486,7 @@ private:
                 m_r.libraryUnloaded = true;
             } else {
                 Warn(t::kWarnCannotUnload);
+                Hold(HeldLibrary{m_module, m_canUnloadNow});
             }
             m_module = nullptr;
         }
@@ -481,6 +527,13 @@ BOOL CoreDrvEndDoc(SURFOBJ* pso, FLONG /*fl*/) {
 }
 
 }  // namespace
+
+std::size_t FreeUnusedLibraries() { return SweepHeld(nullptr); }
+
+std::size_t HeldLibraryCount() {
+    std::lock_guard<std::mutex> g(g_heldLock);
+    return g_held.size();
+}
 
 JobResult RunJob(const MachineProfile& profile, const JobOptions& options) {
     JobResult result;

@@ -8,9 +8,14 @@
 // DrvStartDoc hook with the id of a job added to the spooler, call Command
 // at every injection point of the core's own document, and take it all down
 // again: disable the device and the driver, release the object, ask whether
-// the library may be unloaded, unload it.
+// the library may be unloaded, unload it. When DllCanUnloadNow answers
+// S_FALSE the library stays loaded for now: the core asks it again at the
+// end of every later job and when FreeUnusedLibraries is called (cadre-print
+// does so before it exits), and frees it once it answers S_OK, so every load
+// is balanced by a free.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +50,13 @@ struct JobResult {
     bool libraryUnloaded = false;
 };
 
-// The machine must have been set up from `profile` (SetUpMachine).
+// The machine must have been set up from `profile` (SetUpMachine). Any
+// thread may run jobs, also several at once.
 JobResult RunJob(const MachineProfile& profile, const JobOptions& options);
+
+// Asks every library kept by an earlier job whether it can be unloaded now
+// and frees those that can; answers how many are still kept.
+std::size_t FreeUnusedLibraries();
+std::size_t HeldLibraryCount();
 
 }  // namespace driverhost

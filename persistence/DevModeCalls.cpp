@@ -7,6 +7,8 @@
 #include "DataStorage.h"
 #include "DevMode.h"
 #include "DevModeTexts.h"
+#include "HostCallFailure.h"
+#include "LastError.h"
 #include "Log.h"
 #include "PrivateDevmodeIO.h"
 #include "PrivateDevmodeLayout.h"
@@ -169,7 +171,11 @@ void CDevMode::overrideReceivedMailboxName() {
 
     WCHAR buffer[kUserNameCharacters] = {};
     DWORD size = static_cast<DWORD>(kUserNameCharacters);
-    if (!GetUserNameW(buffer, &size)) return;
+    if (!GetUserNameW(buffer, &size)) {
+        LogHostCallFailure(devmodetext::kOverrideReceivedMailboxName, u"GetUserNameW", GetLastError(),
+                           devmodetext::kMailboxNameKept);
+        return;
+    }
     std::u16string user;
     for (std::size_t i = 0; i < kUserNameCharacters && buffer[i] != 0; ++i) user.push_back(buffer[i]);
     const std::u16string current = mailbox.m_strMailboxName.Get();

@@ -50,5 +50,6 @@ inline constexpr const char16_t* kPublicExchangeMissing = u"public DEVMODE excha
 
 // ---- mailbox name -------------------------------------------------------------
 inline constexpr const char16_t* kMailboxNameOverride = u"MailboxName '%s' --> '%s'";  // INFO
+inline constexpr const char16_t* kMailboxNameKept = u"the mailbox name stays as the job gave it";
 
 }  // namespace devmodetext

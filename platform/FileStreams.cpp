@@ -7,10 +7,16 @@
 #include "Files.h"
 #include "FilesInternal.h"
 #include "LastError.h"
+#include "SimMachine.h"
 
 namespace host {
 namespace files {
 namespace {
+
+// The platform calls these stand for, as failure injection names them.
+constexpr const char* kOpenCall = "CreateFileW";
+constexpr const char* kReadCall = "ReadFile";
+constexpr const char* kWriteCall = "WriteFile";
 
 // The mapped path for a stream, with the last error set on refusal.
 std::string MapForStream(const std::u16string& windowsPath) {
@@ -29,6 +35,7 @@ void SetOpenError(const std::string& p) {
 
 template <class Stream>
 bool OpenOn(Stream& stream, const std::u16string& windowsPath, std::ios::openmode mode) {
+    if (EnterCall(kOpenCall)) return false;
     std::string p = MapForStream(windowsPath);
     if (p.empty()) return false;
     struct stat st;
@@ -52,6 +59,7 @@ FILE* OpenFile(const std::u16string& windowsPath, const char* mode) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    if (EnterCall(kOpenCall)) return nullptr;
     std::string p = MapForStream(windowsPath);
     if (p.empty()) return nullptr;
     struct stat st;
@@ -82,6 +90,11 @@ bool ReadWholeFile(const std::u16string& windowsPath, std::string& bytes) {
     if (!f) return false;
     char buf[65536];
     bool ok = true;
+    if (DWORD error = EnterCall(kReadCall)) {
+        std::fclose(f);
+        SetLastError(error);
+        return false;
+    }
     while (true) {
         size_t n = std::fread(buf, 1, sizeof buf, f);
         bytes.append(buf, n);
@@ -116,10 +129,25 @@ bool ReadFileHead(const std::u16string& windowsPath, size_t count, std::string& 
 bool WriteWholeFile(const std::u16string& windowsPath, const std::string& bytes) {
     FILE* f = OpenFile(windowsPath, "wb");
     if (!f) return false;
+    if (DWORD error = EnterCall(kWriteCall)) {
+        std::fclose(f);
+        SetLastError(error);
+        return false;
+    }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (std::fclose(f) != 0) ok = false;
     if (!ok) SetLastError(ERROR_WRITE_FAULT);
     return ok;
+}
+
+bool WriteStream(std::ostream& stream, const char* bytes, std::size_t size) {
+    if (EnterCall(kWriteCall)) return false;
+    stream.write(bytes, static_cast<std::streamsize>(size));
+    if (!stream) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace files

@@ -10,6 +10,7 @@
 // and the characters Windows forbids in names are refused.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -68,8 +69,10 @@ namespace host {
 namespace files {
 
 // The Linux folder under which every Windows path lives. Default: $CADRE_ROOT
-// when set, else a folder made for the process under /tmp. Reset restores
-// the default (the files stay where they are).
+// when set, else a folder named for the process under /tmp, which is never
+// made: until a root is given (SetRoot, UseFreshRoot or $CADRE_ROOT) no
+// folder is created, so files cannot be written either. Reset restores the
+// default (the files stay where they are).
 void SetRoot(const std::string& linuxDir);
 std::string Root();
 // Makes a new empty folder under /tmp, makes it the root and returns it
@@ -117,6 +120,12 @@ bool ReadWholeFile(const std::u16string& windowsPath, std::string& bytes);
 bool ReadFileHead(const std::u16string& windowsPath, size_t count, std::string& bytes);
 // Replaces the file with `bytes` (its folder must exist).
 bool WriteWholeFile(const std::u16string& windowsPath, const std::string& bytes);
+// Writes to a stream opened by OpenStream; false (last error set) when the
+// write fails.
+bool WriteStream(std::ostream& stream, const char* bytes, std::size_t size);
+// Failure injection (SimMachine.h) names opens "CreateFileW" (OpenFile,
+// OpenStream and the whole-file functions), reads "ReadFile"
+// (ReadWholeFile) and writes "WriteFile" (WriteWholeFile, WriteStream).
 
 void Reset();
 

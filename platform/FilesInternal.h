@@ -17,7 +17,10 @@ std::string MapForCall(const std::u16string& windowsPath, DWORD& error);
 // ENOENT becomes ERROR_PATH_NOT_FOUND when the folder of `linuxPath` is
 // missing, else ERROR_FILE_NOT_FOUND.
 DWORD ErrorOfErrno(int err, const std::string& linuxPath);
+// Makes every missing level of the folder; false, making nothing, while no
+// root was given (SetRoot, UseFreshRoot or CADRE_ROOT).
 bool MakeAllLevels(const std::string& linuxPath);
+bool RootGiven();
 
 void ResetRoot();
 void ResetFolders();

@@ -5,8 +5,10 @@
 #include <link.h>
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "Files.h"
 #include "HostText.h"
@@ -29,6 +31,12 @@ const uintptr_t kProcessHandle = 0x00400000u;
 
 enum class Kind { Shared, Resource, Pseudo, System };
 
+// A shared object's record lives from before its dlopen to after its
+// dlclose, so that its constructors and destructors find their own module.
+// While it is opening or closing, other threads that want it wait; a handle
+// whose record is gone answers ERROR_INVALID_HANDLE.
+enum class Phase { Opening, Open, Closing };
+
 struct Module {
     Kind kind = Kind::Pseudo;
     std::u16string path;      // the Windows path it was loaded under
@@ -39,6 +47,8 @@ struct Module {
     ino_t ino = 0;
     bool adopted = false;     // found by address, not loaded by us: never closed
     int refs = 0;
+    Phase phase = Phase::Open;
+    std::thread::id loader;   // the thread inside dlopen or dlclose
     std::u16string systemName;  // lower-case file name of a system library
     std::shared_ptr<const ResourceSet> resources;
 };
@@ -50,6 +60,7 @@ struct Export {
 
 struct State {
     std::mutex lock;
+    std::condition_variable phaseChanged;  // a record left Opening or Closing
     std::map<uintptr_t, Module> modules;
     uintptr_t next = 0x10000000u;
     std::u16string image = kDefaultImage;
@@ -156,8 +167,61 @@ HMODULE LoadSystem(State& s, const std::u16string& lowerName) {
     return ToHandle(k);
 }
 
+// Waits while the record `k` is being opened or closed by another thread.
+// False when the record is gone afterwards.
+bool WaitSettled(std::unique_lock<std::mutex>& g, uintptr_t k) {
+    State& s = S();
+    for (;;) {
+        auto it = s.modules.find(k);
+        if (it == s.modules.end()) return false;
+        const Module& m = it->second;
+        if (m.phase == Phase::Open || m.loader == std::this_thread::get_id()) return true;
+        s.phaseChanged.wait(g);
+    }
+}
+
+// One more reference on the record `k` once no other thread is opening or
+// closing it: its handle; null when the record went away meanwhile (`gone`)
+// or is being closed by this very thread (ERROR_MOD_NOT_FOUND).
+HMODULE AddReference(std::unique_lock<std::mutex>& g, uintptr_t k, bool& gone) {
+    gone = !WaitSettled(g, k);
+    if (gone) return nullptr;
+    Module& m = S().modules[k];
+    if (m.phase == Phase::Closing) return Fail(ERROR_MOD_NOT_FOUND);
+    ++m.refs;
+    return ToHandle(k);
+}
+
+// Drops one reference of the record `k` (the lock is held on entry and on
+// return). At the last one a shared object is closed: its record stays,
+// marked closing, while dlclose runs its destructors (which may ask for
+// their own module), and goes only afterwards.
+BOOL DropReference(std::unique_lock<std::mutex>& g, uintptr_t k) {
+    State& s = S();
+    Module& m = s.modules[k];
+    if (--m.refs > 0) return TRUE;
+    void* dl = m.dl;
+    if (!dl) {
+        s.modules.erase(k);
+        return TRUE;
+    }
+    m.phase = Phase::Closing;
+    m.loader = std::this_thread::get_id();
+    g.unlock();
+    const int rc = dlclose(dl);
+    g.lock();
+    s.modules.erase(k);
+    s.phaseChanged.notify_all();
+    if (rc != 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // Loads the file of a full Windows path (the lock is held on entry and on
-// return; it is let go while the shared object's constructors run).
+// return; it is let go while files are read and while the shared object's
+// constructors run).
 HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsPath) {
     State& s = S();
     std::u16string path = WithSeparators(windowsPath);
@@ -167,9 +231,12 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
     std::string hostPath = files::ToHostPath(path, &ok, &error);
     g.lock();
     if (!ok) return Fail(error);
-    if (uintptr_t k = FindByPath(s, path, hostPath)) {
-        ++s.modules[k].refs;
-        return ToHandle(k);
+    for (;;) {
+        const uintptr_t k = FindByPath(s, path, hostPath);
+        if (!k) break;
+        bool gone = false;
+        HMODULE h = AddReference(g, k, gone);
+        if (!gone) return h;
     }
     struct stat st;
     if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Fail(ERROR_MOD_NOT_FOUND);
@@ -196,12 +263,16 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
         parsed = resources::ParseResources(text, *set);
     }
     g.lock();
+    // Another thread may have loaded or begun to load the file meanwhile.
+    for (;;) {
+        const uintptr_t k = FindByPath(s, path, hostPath);
+        if (!k) break;
+        bool gone = false;
+        HMODULE h = AddReference(g, k, gone);
+        if (!gone) return h;
+    }
     if (isResource) {
         if (!parsed) return Fail(ERROR_BAD_EXE_FORMAT);
-        if (uintptr_t k = FindByPath(s, path, hostPath)) {  // loaded meanwhile
-            ++s.modules[k].refs;
-            return ToHandle(k);
-        }
         uintptr_t k = NewKey(s);
         Module m;
         m.kind = Kind::Resource;
@@ -214,7 +285,8 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
     }
 
     // A shared object: entered before dlopen so that its constructors can
-    // find their own module by address and read its file name.
+    // find their own module by address and read its file name; threads that
+    // load the same file meanwhile wait until it is open.
     uintptr_t k = NewKey(s);
     {
         Module m;
@@ -224,6 +296,8 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
         m.dev = st.st_dev;
         m.ino = st.st_ino;
         m.refs = 1;
+        m.phase = Phase::Opening;
+        m.loader = std::this_thread::get_id();
         s.modules.emplace(k, std::move(m));
     }
     g.unlock();
@@ -232,6 +306,7 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
     g.lock();
     if (!dl) {
         s.modules.erase(k);
+        s.phaseChanged.notify_all();
         return Fail(ERROR_BAD_EXE_FORMAT);
     }
     for (auto it = s.modules.begin(); it != s.modules.end(); ++it) {
@@ -242,12 +317,14 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
         }
     }
     for (auto& [other, m] : s.modules) {
-        if (other != k && m.dl == dl) {  // the same object under another name
-            int refs = s.modules[k].refs;
+        // The same object open under another name: its record takes the
+        // references (a record still closing is another object's past).
+        if (other != k && m.dl == dl && m.phase == Phase::Open) {
+            m.refs += s.modules[k].refs;
             s.modules.erase(k);
-            m.refs += refs;
+            s.phaseChanged.notify_all();
             g.unlock();
-            dlclose(dl);
+            dlclose(dl);  // only the count dlopen added
             g.lock();
             return ToHandle(other);
         }
@@ -255,6 +332,9 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
     Module& m = s.modules[k];
     m.dl = dl;
     m.linkMap = lm;
+    m.phase = Phase::Open;
+    m.loader = std::thread::id();
+    s.phaseChanged.notify_all();
     return ToHandle(k);
 }
 
@@ -473,9 +553,12 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
         name = WithDefaultExtension(name);
         std::u16string lower = host::text::Lower(name);
         if (s.systemLibs.count(lower)) return LoadSystem(s, lower);
-        if (uintptr_t k = FindByFileName(s, name)) {
-            ++s.modules[k].refs;
-            return ToHandle(k);
+        for (;;) {
+            const uintptr_t k = FindByFileName(s, name);
+            if (!k) break;
+            bool gone = false;
+            HMODULE h = AddReference(g, k, gone);
+            if (!gone) return h;
         }
         std::u16string folders[2] = {s.systemFolder, s.driverFolder};
         for (const auto& folder : folders) {
@@ -517,22 +600,13 @@ BOOL FreeLibrary(HMODULE module) {
         if (m->refs > 0) --m->refs;
         return TRUE;
     }
-    if (--m->refs > 0) return TRUE;
-    void* dl = m->dl;
-    if (dl) {
-        // The library's destructors may still ask for their own module.
-        g.unlock();
-        int rc = dlclose(dl);
-        g.lock();
-        s.modules.erase(ToKey(module));
-        if (rc != 0) {
-            SetLastError(ERROR_INVALID_HANDLE);
-            return FALSE;
-        }
-        return TRUE;
+    // A record whose references are all gone is closing: its handle no
+    // longer counts.
+    if (m->refs <= 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
     }
-    s.modules.erase(ToKey(module));
-    return TRUE;
+    return DropReference(g, ToKey(module));
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
@@ -565,9 +639,20 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
         return nullptr;
     }
     if (m->kind == Kind::Shared && m->dl) {
+        if (m->refs <= 0 || m->phase != Phase::Open) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return nullptr;
+        }
+        // dlsym runs outside the lock (a library being opened meanwhile
+        // holds the system loader's lock and may ask for modules); a
+        // reference held meanwhile keeps the object open.
+        ++m->refs;
         void* dl = m->dl;
+        const uintptr_t k = ToKey(module);
         g.unlock();
         void* sym = dlsym(dl, procName);
+        g.lock();
+        DropReference(g, k);
         if (!sym) SetLastError(ERROR_PROC_NOT_FOUND);
         return reinterpret_cast<FARPROC>(sym);
     }

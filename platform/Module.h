@@ -11,6 +11,12 @@
 // - any other relative path is not found (ERROR_MOD_NOT_FOUND).
 // Loading the same module again returns the same handle with one more
 // reference; FreeLibrary drops one and unloads at the last.
+//
+// All functions may be called from any thread at once, for the same module
+// too: a thread that loads a module another thread is opening or closing
+// waits until that is done; a module's record lasts until its dlclose has
+// returned, and a handle whose module was unloaded answers
+// ERROR_INVALID_HANDLE (it is never given to another module).
 #pragma once
 
 #include <string>

@@ -19,7 +19,8 @@ namespace {
 
 struct RootState {
     std::mutex lock;
-    std::string root;  // empty: not chosen yet
+    std::string root;    // empty: not chosen yet
+    bool given = false;  // set by SetRoot or CADRE_ROOT; else no folder is made
 };
 
 RootState& R() {
@@ -192,11 +193,16 @@ void SetRoot(const std::string& linuxDir) {
     while (r.size() > 1 && r.back() == '/') r.pop_back();
     std::lock_guard<std::mutex> g(R().lock);
     R().root = r;
+    R().given = true;
 }
 
 std::string Root() {
     std::lock_guard<std::mutex> g(R().lock);
-    if (R().root.empty()) R().root = DefaultRoot();
+    if (R().root.empty()) {
+        R().root = DefaultRoot();
+        const char* env = std::getenv("CADRE_ROOT");
+        R().given = env && *env;
+    }
     return R().root;
 }
 
@@ -297,10 +303,19 @@ namespace detail {
 void ResetRoot() {
     std::lock_guard<std::mutex> g(R().lock);
     R().root.clear();
+    R().given = false;
+}
+
+bool RootGiven() {
+    Root();
+    std::lock_guard<std::mutex> g(R().lock);
+    return R().given;
 }
 
 bool MakeAllLevels(const std::string& linuxPath) {
-    if (linuxPath.empty()) return false;
+    // Without a machine root of the caller's choosing no folder is made: the
+    // default root would be left behind in /tmp.
+    if (linuxPath.empty() || !RootGiven()) return false;
     size_t pos = 1;
     while (true) {
         size_t next = linuxPath.find('/', pos);

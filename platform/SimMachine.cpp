@@ -61,6 +61,11 @@ int CallCount(const std::string& call) {
     return it == S().counts.end() ? 0 : it->second;
 }
 
+std::map<std::string, int> CallCounts() {
+    std::lock_guard<std::mutex> g(S().lock);
+    return S().counts;
+}
+
 void ResetCallCounts() {
     std::lock_guard<std::mutex> g(S().lock);
     S().counts.clear();

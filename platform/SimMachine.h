@@ -4,6 +4,7 @@
 // registers a reset function here; tests reset the whole machine at once.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "WinTypes.h"
@@ -25,6 +26,8 @@ void ClearFailures();
 
 // Number of calls of the named platform call since the last reset.
 int CallCount(const std::string& call);
+// Every call made since the last reset, with its number of calls.
+std::map<std::string, int> CallCounts();
 void ResetCallCounts();
 
 // For the implementations: counts the call and says whether it must fail;

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "ComponentCounts.h"
+#include "HostCallFailure.h"
+#include "LastError.h"
 #include "Log.h"
 #include "PrinterDriverSpecs.h"
 #include "PrinterSpecTexts.h"
@@ -48,7 +50,9 @@ EPrinterType CPrinterDriverSpecification::MapDriverToPrinterModel(HANDLE hPrinte
     DWORD needed = 0;
     GetPrinterW(hPrinter, 2, nullptr, 0, &needed);
     if (needed == 0) {
+        const DWORD error = GetLastError();
         Log(LOG_WARN, 0, label, pstext::kNoInfo2Size, hPrinter);
+        LogHostCallFailure(label, u"GetPrinterW", error, pstext::kModelUnmapped);
         return PRINTER_MODEL_UNMAPPED;
     }
     std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[needed]);
@@ -57,7 +61,9 @@ EPrinterType CPrinterDriverSpecification::MapDriverToPrinterModel(HANDLE hPrinte
         return PRINTER_MODEL_UNMAPPED;
     }
     if (!GetPrinterW(hPrinter, 2, buffer.get(), needed, &needed)) {
+        const DWORD error = GetLastError();
         Log(LOG_WARN, 0, label, pstext::kInfo2ReadFailed, hPrinter);
+        LogHostCallFailure(label, u"GetPrinterW", error, pstext::kModelUnmapped);
         return PRINTER_MODEL_UNMAPPED;
     }
     const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.get());

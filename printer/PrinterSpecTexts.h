@@ -17,6 +17,7 @@ inline constexpr const char16_t* kNullPrinterHandle =
 inline constexpr const char16_t* kNoInfo2Size = u"Failed retrieving the needed buffer size for PrinterInfo2! hPrinter: %d";
 inline constexpr const char16_t* kNoInfo2Memory = u"Could not allocate memory for PrinterInfo2 struct";
 inline constexpr const char16_t* kInfo2ReadFailed = u"Failed retrieving printer info hPrinter: %d";
+inline constexpr const char16_t* kModelUnmapped = u"the printer model counts as unmapped";
 inline constexpr const char16_t* kDriverNameRetrieved = u"retrieved drivername from PrinterInfo2 struct : '%s'";
 
 inline constexpr const char16_t* kGetTemplateDirectoryName =

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "DebugInfoTexts.h"
 #include "LastError.h"
@@ -16,6 +17,33 @@ namespace {
 std::atomic<CDebugInfo*> g_instance{nullptr};
 
 constexpr LONG kMaxAnnouncedLines = 12000;
+
+// The writer looks at the queue at least this often, so that a line whose
+// announcement was refused (past the semaphore's maximum) or lost is still
+// written, and a lost wake-up cannot keep it waiting for ever.
+constexpr DWORD kWriterPollMs = 50;
+// How long the writer waits to be let finish, and how long the shut-down
+// waits for the writer: a failed signal costs at most these, never a hang.
+constexpr DWORD kFinishWaitMs = 2000;
+constexpr DWORD kShutdownWaitMs = 3 * kFinishWaitMs;
+
+// A waiting call the system refused returns at once; the waiter then paces
+// itself so that it does not spin.
+DWORD PacedWait(HANDLE handle, DWORD milliseconds) {
+    const DWORD rc = WaitForSingleObject(handle, milliseconds);
+    if (rc == WAIT_FAILED) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return rc;
+}
+
+// One of the logger's own lines: the label padded as Log pads it, a tab and
+// the message with the error code.
+std::string OwnLine(const char* message, DWORD error) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%-45s\t", dbgtext::kLabelDestructor);
+    char detail[200];
+    std::snprintf(detail, sizeof detail, message, static_cast<unsigned long>(error));
+    return std::string(text) + detail;
+}
 
 const char* LevelWord(int level) {
     switch (level) {
@@ -66,23 +94,43 @@ CDebugInfo::~CDebugInfo() {
     {
         CSingleLock queue(&m_queueLock, TRUE);
         writerStarted = m_bWriterStarted;
+        // From here on Log accepts no file line; every line it accepted
+        // before is in the queue, and the writer writes it before it ends.
         m_bAccepting = false;
     }
     if (writerStarted) {
         // A writer waiting for a line must wake up to see that it is to stop.
-        for (int i = 0; i < 3; ++i) WriteLogLine(LOG_INFO, dbgtext::kSafetyLine);
-        ReleaseSemaphore(m_hWriterMayFinish, 1, nullptr);
-        // At process end the system may already have ended the writer: its
-        // handle is then signalled and the wait ends as well.
-        const HANDLE waitFor[2] = {m_hWriterFinished, m_hWriter};
-        WaitForMultipleObjects(2, waitFor, FALSE, INFINITE);
+        // A signal that fails is said in the file; the writer's own polling
+        // and its bounded wait make up for it.
+        for (int i = 0; i < 3; ++i) {
+            const DWORD error = WriteLogLine(LOG_INFO, dbgtext::kSafetyLine, true);
+            if (error) WriteLogLine(LOG_WARN, OwnLine(dbgtext::kMsgWakeFailed, error), true, false);
+        }
+        if (!ReleaseSemaphore(m_hWriterMayFinish, 1, nullptr))
+            WriteLogLine(LOG_WARN, OwnLine(dbgtext::kMsgFinishFailed, GetLastError()), true, false);
+        if (!WaitForWriter()) ReportErrorEvent(dbgtext::kMsgWriterDidNotEnd, 0);
         CloseHandle(m_hWriter);
         m_hWriter = nullptr;
     }
-    // Lines still queued now are dropped with the queue.
     CloseHandle(m_hWriterMayFinish);
     CloseHandle(m_hWriterFinished);
     CloseHandle(m_hLines);
+}
+
+bool CDebugInfo::WaitForWriter() {
+    // At process end the system may already have ended the writer: its
+    // handle is then signalled and the wait ends as well. A refused wait is
+    // tried again until the time is up.
+    const HANDLE waitFor[2] = {m_hWriterFinished, m_hWriter};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kShutdownWaitMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        const DWORD rc = WaitForMultipleObjects(2, waitFor, FALSE, static_cast<DWORD>(left.count()));
+        if (rc == WAIT_OBJECT_0 || rc == WAIT_OBJECT_0 + 1) return true;
+        if (rc == WAIT_TIMEOUT) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(left.count(), kWriterPollMs)));
+    }
 }
 
 CDebugInfo* CDebugInfo::Instance() { return g_instance.load(); }
@@ -169,13 +217,16 @@ CDebugInfo::ContextWords CDebugInfo::GetContextWords() {
     return ContextWords{ExecutingContextWord(m_iExecutingContext), ModuleComponentWord(m_module.component)};
 }
 
-void CDebugInfo::WriteLogLine(int level, const std::string& text) {
+DWORD CDebugInfo::WriteLogLine(int level, const std::string& text, bool shuttingDown, bool announce) {
     // The context words are read before the queue lock is taken: the context
     // lock is never taken while the queue lock is held.
     const ContextWords words = GetContextWords();
     const std::string threadId = std::to_string(GetCurrentThreadId());
 
     CSingleLock queue(&m_queueLock, TRUE);
+    // Once the shut-down has begun only its own lines are queued: a line is
+    // accepted only where the writer is sure to take it.
+    if (!m_bAccepting && !shuttingDown) return 0;
     std::string line = LogTimeStamp();
     line.reserve(line.size() + text.size() + 48);
     line += '\t';
@@ -189,9 +240,10 @@ void CDebugInfo::WriteLogLine(int level, const std::string& text) {
     line += '\t';
     line += text;
     m_lines.push_back(std::move(line));
-    // Past the maximum the release is refused: the line stays queued, and the
-    // writer learns of it only as later lines are announced.
-    ReleaseSemaphore(m_hLines, 1, nullptr);
+    // Past the maximum the release is refused: the line stays queued, and
+    // the writer takes it at its next look.
+    if (announce && !ReleaseSemaphore(m_hLines, 1, nullptr)) return GetLastError() ? GetLastError() : DWORD(ERROR_TOO_MANY_POSTS);
+    return 0;
 }
 
 std::string CDebugInfo::LogTimeStamp() {
@@ -216,33 +268,36 @@ DWORD CDebugInfo::LogWriterThread(LPVOID parameter) {
     delete start;
 
     destination->WriteHeader();
-    for (;;) {
-        {
-            CSingleLock queue(&self->m_queueLock, TRUE);
-            if (!self->m_bAccepting) break;
-        }
-        WaitForSingleObject(self->m_hLines, INFINITE);
-        std::string line;
-        bool taken = false;
-        {
-            CSingleLock queue(&self->m_queueLock, TRUE);
-            if (!self->m_lines.empty()) {
-                line = std::move(self->m_lines.front());
-                self->m_lines.pop_front();
-                taken = true;
-            }
-        }
-        // The file is written without any lock held.
-        if (taken) {
-            destination->Write(line);
-            self->NoteLineWritten();
-        }
+    // Every look takes all queued lines: an announcement that was refused
+    // or lost delays a line by one look at most, and loses none.
+    bool accepting = true;
+    while (accepting) {
+        PacedWait(self->m_hLines, kWriterPollMs);
+        accepting = self->WriteQueuedLines(*destination);
     }
+    // The shut-down's own lines come until it lets the writer finish.
+    PacedWait(self->m_hWriterMayFinish, kFinishWaitMs);
+    self->WriteQueuedLines(*destination);
     delete destination;
 
-    WaitForSingleObject(self->m_hWriterMayFinish, INFINITE);
     ReleaseSemaphore(self->m_hWriterFinished, 1, nullptr);
     return 0;
+}
+
+bool CDebugInfo::WriteQueuedLines(util::ILoggerDestination& destination) {
+    std::deque<std::string> lines;
+    bool accepting;
+    {
+        CSingleLock queue(&m_queueLock, TRUE);
+        lines.swap(m_lines);
+        accepting = m_bAccepting;
+    }
+    // The file is written without any lock held.
+    for (const std::string& line : lines) {
+        destination.Write(line);
+        NoteLineWritten();
+    }
+    return accepting;
 }
 
 void CDebugInfo::NoteLineWritten() {

@@ -21,11 +21,18 @@
 #include "Sync.h"
 #include "WinTypes.h"
 
+namespace util {
+class ILoggerDestination;
+}
+
 class CDebugInfo : public ILogSink {
 public:
     // Registers itself as the process's logger (the receiver of Log()).
     CDebugInfo();
-    // Stops the writer thread (when one was started) and unregisters.
+    // Stops the writer thread (when one was started) after it has written
+    // every line Log accepted, and unregisters. The hand-shake with the
+    // writer is bounded: a signal the system refuses is logged and costs
+    // a wait of a few seconds at most, never a hang.
     ~CDebugInfo() override;
     CDebugInfo(const CDebugInfo&) = delete;
     CDebugInfo& operator=(const CDebugInfo&) = delete;
@@ -90,7 +97,17 @@ private:
     void ReportErrorEvent(const std::u16string& text, DWORD lastError);
     bool FileBranchOpen();
     bool StartWriter();
-    void WriteLogLine(int level, const std::string& text);
+    // Queues one stamped line and announces it to the writer; 0, or the
+    // error of an announcement the system refused (the line stays queued).
+    // Lines are queued only while the logger accepts them, or when they are
+    // the shut-down's own (`shuttingDown`); those that report a failed
+    // announcement are not announced themselves (the writer's last look
+    // takes them).
+    DWORD WriteLogLine(int level, const std::string& text, bool shuttingDown = false, bool announce = true);
+    // Writes every queued line; answers whether the logger still accepts.
+    bool WriteQueuedLines(util::ILoggerDestination& destination);
+    // The bounded wait of the shut-down for the writer's end.
+    bool WaitForWriter();
     std::string LogTimeStamp();  // with the queue lock held
     ContextWords GetContextWords();
     void NoteLineWritten();

@@ -1,5 +1,7 @@
 // The module and execution context held by the logger.
 #include "DebugInfo.h"
+#include "HostCallFailure.h"
+#include "LastError.h"
 
 #include "DebugInfoTexts.h"
 #include "Module.h"
@@ -14,14 +16,20 @@ namespace {
 // that does not fit is used as the system truncated it. Empty on failure.
 std::string ModulePath(HMODULE module) {
     WCHAR buffer[MAX_PATH] = {};
-    if (GetModuleFileNameW(module, buffer, MAX_PATH) == 0) return std::string();
+    if (GetModuleFileNameW(module, buffer, MAX_PATH) == 0) {
+        LogHostCallFailure(dbgtext::kLabelInitContext, u"GetModuleFileNameW", GetLastError(), dbgtext::kNoDllName);
+        return std::string();
+    }
     return CStringToString(CString(buffer));
 }
 
 // The process's file name: the part of its path after the last "\".
 std::string ProcessFileName() {
     WCHAR buffer[MAX_PATH] = {};
-    if (GetModuleFileNameW(nullptr, buffer, MAX_PATH) == 0) return std::string();
+    if (GetModuleFileNameW(nullptr, buffer, MAX_PATH) == 0) {
+        LogHostCallFailure(dbgtext::kLabelInitContext, u"GetModuleFileNameW", GetLastError(), dbgtext::kNoProcessName);
+        return std::string();
+    }
     const std::string path = CStringToString(CString(buffer));
     const size_t sep = path.rfind('\\');
     return sep == std::string::npos ? path : path.substr(sep + 1);
@@ -60,8 +68,11 @@ void CDebugInfo::InitPrintExecutionContext() {
     if (executing == EXECUTINGCONTEXT_UNKNOWN) {
         WCHAR buffer[MAX_PATH] = {};
         if (GetModuleFileNameW(nullptr, buffer, MAX_PATH) == 0) {
+            const DWORD error = GetLastError();
             Log(LOG_INFO, 0, dbgtext::kLabelInitPrintExecutionContext, dbgtext::kMsgErrorRetrievingExecutable,
                 CUtils::GetLastErrorText());
+            LogHostCallFailure(dbgtext::kLabelInitPrintExecutionContext, u"GetModuleFileNameW", error,
+                               dbgtext::kContextApplication16);
             executing = EXECUTINGCONTEXT_APPLICATION;
         } else {
             CString path(buffer);

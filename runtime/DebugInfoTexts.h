@@ -31,6 +31,11 @@ inline constexpr const char16_t* kLabelInitPrintExecutionContext = u"CDebugInfo:
 inline constexpr const char16_t* kMsgPrintExecutionData = u"GetPrintExecutionData returns context %d";
 inline constexpr const char16_t* kMsgErrorRetrievingExecutable = u"Error retrieving executable: %s";
 inline constexpr const char16_t* kMsgGetModuleFileName = u"GetModuleFileName = %s";
+inline constexpr const char16_t* kLabelInitContext = u"CDebugInfo::InitContext";
+// What the context uses when the system does not give a name.
+inline constexpr const char16_t* kNoDllName = u"the library's file name is taken as empty";
+inline constexpr const char16_t* kNoProcessName = u"the process name is taken as empty";
+inline constexpr const char16_t* kContextApplication16 = u"the library counts as running in an application";
 inline constexpr const char16_t* kLabelGetExecutingContext = u"GetExecutingContext";
 inline constexpr const char16_t* kMsgCalledFromRenderDll = u"called from RenderDLL";
 inline constexpr const char16_t* kMsgExecutingContextReturn = u"Return:%s ; EXEname='%s' DLLname='%s'";
@@ -43,6 +48,16 @@ inline constexpr const char16_t* kMsgRegisteredMessageFile = u"Succesfully Regis
 inline constexpr const char16_t* kMsgRegisteredEventTypes = u"Succesfully Registered Event types: %u";
 inline constexpr const char* kSafetyLine =
     "Destroying logger - this is a safety line to ensure that the log isn't MUTEX locked for a trace statement";
+
+// The logger's lines about its own shut-down hand-shake (label, then the
+// message with the call's error code).
+inline constexpr const char* kLabelDestructor = "CDebugInfo::~CDebugInfo";
+inline constexpr const char* kMsgWakeFailed =
+    "ReleaseSemaphore failed (error %lu) announcing a line to the log writer; the writer finds it at its next look";
+inline constexpr const char* kMsgFinishFailed =
+    "ReleaseSemaphore failed (error %lu) letting the log writer finish; it finishes after its bounded wait";
+inline constexpr const char16_t* kMsgWriterDidNotEnd =
+    u"CDebugInfo::~CDebugInfo: the log writer did not end within its time; the library unloads without it";
 
 // Logging switches (printer data).
 inline constexpr const char16_t* kValueIsLoggingEnabled = u"IsLoggingEnabled";

@@ -77,7 +77,7 @@ std::string LoggerFileDestination::OnDisk(const std::string& block) {
 
 void LoggerFileDestination::WriteBlock(const std::string& block) {
     const std::string out = OnDisk(block);
-    m_file.write(out.data(), static_cast<std::streamsize>(out.size()));
+    host::files::WriteStream(m_file, out.data(), out.size());
     m_dwBytesWritten += static_cast<DWORD>(block.size());
 }
 

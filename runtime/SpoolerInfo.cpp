@@ -4,6 +4,8 @@
 #include <new>
 
 #include "DevMode.h"
+#include "HostCallFailure.h"
+#include "LastError.h"
 #include "Log.h"
 #include "Module.h"
 #include "SpoolerInfoTexts.h"
@@ -31,11 +33,13 @@ public:
 
     template <class Query>
     bool Read(Query query, const CString& label, HANDLE h, const char16_t* neededText, const char16_t* allocText,
-              const char16_t* readText) {
+              const char16_t* readText, const char16_t* call) {
         DWORD needed = 0;
         query(nullptr, 0, &needed);
         if (needed == 0) {
+            const DWORD error = GetLastError();
             Log(LOG_WARN, 0, label, neededText, HandleNumber(h));
+            LogHostCallFailure(label, call, error, t::kRecordNotRead);
             return false;
         }
         m_data = new (std::nothrow) BYTE[needed];
@@ -47,7 +51,9 @@ public:
         m_size = needed;
         DWORD got = 0;
         if (!query(m_data, needed, &got)) {
+            const DWORD error = GetLastError();
             Log(LOG_WARN, 0, label, readText, HandleNumber(h));
+            LogHostCallFailure(label, call, error, t::kRecordNotRead);
             delete[] m_data;
             m_data = nullptr;
             m_size = 0;
@@ -82,7 +88,7 @@ CString PrinterNameOf(HANDLE h) {
 // The level-2 record of the job; false after its WARN line.
 bool ReadJob(HANDLE h, DWORD jobId, RecordBuffer& record) {
     if (!record.Read([&](BYTE* d, DWORD cb, DWORD* needed) { return GetJobW(h, jobId, 2, d, cb, needed); },
-                     t::kGetJobInfo, h, t::kNeededSizeJob, t::kAllocJob, t::kReadJob))
+                     t::kGetJobInfo, h, t::kNeededSizeJob, t::kAllocJob, t::kReadJob, u"GetJobW"))
         return false;
     if (record.Size() < sizeof(JOB_INFO_2W)) {
         Log(LOG_WARN, 0, t::kGetJobInfo, t::kReadJob, HandleNumber(h));
@@ -106,8 +112,14 @@ CString WithoutLeadingBackslashes(const CString& text) {
 CSpoolerInfo::CSpoolerInfo() {
     OSVERSIONINFOEXW version{};
     version.dwOSVersionInfoSize = sizeof(version);
-    if (GetVersionExW(reinterpret_cast<LPOSVERSIONINFOW>(&version)))
+    if (GetVersionExW(reinterpret_cast<LPOSVERSIONINFOW>(&version))) {
         m_bVistaOrLater = version.dwMajorVersion >= 6 ? TRUE : FALSE;
+    } else {
+        // Every system the driver installs on is Vista or later; taking an
+        // unreadable version as older would drop settings such as duplex.
+        LogHostCallFailure(t::kSpoolerInfo, u"GetVersionExW", GetLastError(), t::kAssumeVistaOrLater);
+        m_bVistaOrLater = TRUE;
+    }
 }
 
 CSpoolerInfo::~CSpoolerInfo() = default;
@@ -154,7 +166,7 @@ BOOL CSpoolerInfo::RetrievePrinterInfo(Level level) {
     RecordBuffer buffer;
     BOOL ok = FALSE;
     if (buffer.Read([&](BYTE* data, DWORD size, DWORD* needed) { return GetPrinterW(h, level, data, size, needed); },
-                    label, h, neededText, allocText, t::kReadPrinter)) {
+                    label, h, neededText, allocText, t::kReadPrinter, u"GetPrinterW")) {
         if (buffer.Size() < recordSize) {
             // A record shorter than its structure cannot be read safely.
             Log(LOG_WARN, 0, label, t::kReadPrinter, HandleNumber(h));
@@ -226,7 +238,7 @@ BOOL CSpoolerInfo::GetPrinterInfo2(int field, WORD& size, BYTE* buffer) {
     HANDLE h = m_hPrinter;
     RecordBuffer record;
     if (!record.Read([&](BYTE* data, DWORD cb, DWORD* needed) { return GetPrinterW(h, 2, data, cb, needed); },
-                     t::kGetPrinterInfo2, h, t::kNeededSize2, t::kAlloc2, t::kReadPrinter))
+                     t::kGetPrinterInfo2, h, t::kNeededSize2, t::kAlloc2, t::kReadPrinter, u"GetPrinterW"))
         return FALSE;
     if (field != PRINTERINFO_DEVMODE) {
         Log(LOG_WARN, 0, t::kGetPrinterInfo2, t::kUnknownPrinterField, field);
@@ -400,7 +412,7 @@ BOOL CSpoolerInfo::GetDriverInfo(int field, CString& value) {
     RecordBuffer record;
     if (!record.Read(
             [&](BYTE* data, DWORD cb, DWORD* needed) { return GetPrinterDriverW(h, nullptr, 6, data, cb, needed); },
-            t::kGetDriverInfo, h, t::kNeededSizeDriver, t::kAllocDriver, t::kReadDriver))
+            t::kGetDriverInfo, h, t::kNeededSizeDriver, t::kAllocDriver, t::kReadDriver, u"GetPrinterDriverW"))
         return FALSE;
     if (record.Size() < sizeof(DRIVER_INFO_6W)) {
         Log(LOG_WARN, 0, t::kGetDriverInfo, t::kReadDriver, HandleNumber(h));
@@ -477,6 +489,7 @@ BOOL CSpoolerInfo::GetJobInfo(int field, CString& value) {
 void CSpoolerInfo::GetEXEname(CString& name) {
     char16_t path[MAX_PATH + 1] = {};
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0) LogHostCallFailure(t::kGetEXEname, u"GetModuleFileNameW", GetLastError(), t::kProcessNameEmpty);
     CString full(path, static_cast<int>(length < MAX_PATH ? length : MAX_PATH));
     const int slash = full.ReverseFind(u'\\');
     name = slash >= 0 ? full.Mid(slash + 1) : full;

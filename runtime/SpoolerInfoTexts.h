@@ -19,6 +19,7 @@ inline constexpr const char16_t* kGetDriverInfo = u"CSpoolerInfo::GetDriverInfo"
 inline constexpr const char16_t* kGetJobInfo = u"CSpoolerInfo::GetJobInfo";
 inline constexpr const char16_t* kGetPrinterRegPath = u"CSpoolerInfo::GetPrinterRegPath";
 inline constexpr const char16_t* kGetEXEname = u"CSpoolerInfo::GetEXEname";
+inline constexpr const char16_t* kSpoolerInfo = u"CSpoolerInfo::Constructor";
 inline constexpr const char16_t* kAdvancedPrintingFeaturesEnabled = u"CSpoolerInfo::AdvancedPrintingFeaturesEnabled";
 inline constexpr const char16_t* kDirectlyToPrinterEnabled = u"CSpoolerInfo::DirectlyToPrinterEnabled";
 inline constexpr const char16_t* kPrintAfterSpoolEnabled = u"CSpoolerInfo::PrintAfterSpoolEnabled";
@@ -31,6 +32,10 @@ inline constexpr const char16_t* kPrinterChanged = u"Printer changed from '%s' t
 inline constexpr const char16_t* kJobId = u"dwJobId=%d";
 
 // Reading a cached record (N = 2, 4, 5).
+// What replaces an answer of the spooler that could not be read.
+inline constexpr const char16_t* kRecordNotRead = u"the record counts as missing";
+inline constexpr const char16_t* kAssumeVistaOrLater = u"Windows Vista or later is assumed";
+inline constexpr const char16_t* kProcessNameEmpty = u"the process name is taken as empty";
 inline constexpr const char16_t* kNeededSize2 = u"Failed retrieving the needed buffer size for PrinterInfo2! hPrinter: %d";
 inline constexpr const char16_t* kNeededSize4 = u"Failed retrieving the needed buffer size for PrinterInfo4! hPrinter: %d";
 inline constexpr const char16_t* kNeededSize5 = u"Failed retrieving the needed buffer size for PrinterInfo5! hPrinter: %d";

@@ -9,6 +9,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   ghostscript libxml2-utils python3 locales
+  clang libclang-rt-14-dev
 )
 
 missing=()

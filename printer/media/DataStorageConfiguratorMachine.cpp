@@ -9,6 +9,8 @@
 #include "DebugInfo.h"
 #include "DriverInfo.h"
 #include "ExecutingContext.h"
+#include "HostCallFailure.h"
+#include "LastError.h"
 #include "Log.h"
 #include "Module.h"
 #include "ModuleVersion.h"
@@ -25,11 +27,14 @@ using configurator::WriteDefault;
 namespace {
 
 // The computer name asked with a buffer of `chars` characters; false, with
-// `name` untouched, when it cannot be read.
-bool ReadComputerName(unsigned chars, std::u16string& name) {
+// `name` untouched and a WARN line under `label`, when it cannot be read.
+bool ReadComputerName(const CString& label, unsigned chars, std::u16string& name) {
     std::vector<WCHAR> buffer(chars, u'\0');
     DWORD size = chars;
-    if (!GetComputerNameW(buffer.data(), &size)) return false;
+    if (!GetComputerNameW(buffer.data(), &size)) {
+        LogHostCallFailure(label, u"GetComputerNameW", GetLastError(), t::kComputerNameEmpty);
+        return false;
+    }
     buffer.back() = u'\0';
     name = buffer.data();
     return true;
@@ -40,6 +45,7 @@ bool ReadComputerName(unsigned chars, std::u16string& name) {
 std::u16string DriverVersion() {
     WCHAR path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameW(CDriverInfo::Instance().GetModuleHandle(), path, MAX_PATH);
+    if (length == 0) LogHostCallFailure(t::kLabelDriverVersion, u"GetModuleFileNameW", GetLastError(), t::kVersionEmpty);
     CModuleVersion version;
     if (length > 0 && length < MAX_PATH) version.InitVersionInfo(CString(path));
     return version.GetStringValue(versiontext::kProductVersion).Str() + t::kVersionSeparator +
@@ -66,7 +72,7 @@ void CDataStorageConfigurator::configureDataTypeEnableSNMP() {
 void CDataStorageConfigurator::configureDataTypeMailbox() {
     CDataTypeMailbox value;
     std::u16string computerName;
-    if (ReadComputerName(t::kMailboxComputerNameChars, computerName)) value.m_strComputerName.Set(computerName);
+    if (ReadComputerName(t::kLabelMailbox, t::kMailboxComputerNameChars, computerName)) value.m_strComputerName.Set(computerName);
     WriteDefault(value);
 }
 
@@ -93,7 +99,7 @@ void CDataStorageConfigurator::configureDataTypeDriverContext() {
     if (context == EXECUTINGCONTEXT_APPLICATION) value.m_eExecutionContext = 0;
     if (context == EXECUTINGCONTEXT_SPOOLER) value.m_eExecutionContext = 1;
 
-    ReadComputerName(t::kDriverContextComputerNameChars, value.m_strComputerName);
+    ReadComputerName(t::kLabelDriverContext, t::kDriverContextComputerNameChars, value.m_strComputerName);
 
     CString printerName;
     value.m_strPrinterName =

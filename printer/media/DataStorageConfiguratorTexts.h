@@ -13,6 +13,11 @@ constexpr const char16_t* kOverwriteHostName = u"overwrite SNMP hostname from Da
 constexpr const char16_t* kLabelHalftone = u"CDataStorageConfigurator::configureDataTypeHalftone";
 constexpr const char16_t* kLabelCovers = u"CDataStorageConfigurator::configureDataTypeCovers";
 constexpr const char16_t* kLabelDriverContext = u"CDataStorageConfigurator::configureDataTypeDriverContext";
+constexpr const char16_t* kLabelMailbox = u"CDataStorageConfigurator::configureDataTypeMailbox";
+constexpr const char16_t* kLabelDriverVersion = u"CDataStorageConfigurator::DriverVersion";
+// What replaces a value the system did not give.
+constexpr const char16_t* kComputerNameEmpty = u"the computer name stays empty";
+constexpr const char16_t* kVersionEmpty = u"the driver version stays empty";
 constexpr const char16_t* kDriverInfoFailed = u"Getdriver info FAILED for productname. Name will be UNKNOWN";
 // The stored name differs from the logged one; both are kept as they are.
 constexpr const char16_t* kUnknownProductName = u"UNKOWN";

@@ -226,6 +226,20 @@ TEST(XmlProfileMarkup, AddElemToAnEmptyParentGivesItAnEndTag) {
     ExpectSameIndex(m);
 }
 
+// An empty start tag whose text before "/>" ends in another "/" (found by
+// fuzzing): opened for a child, it must not read as empty again, or the
+// added elements vanish when the document is read back.
+TEST(XmlProfileMarkup, AddElemToAnEmptyParentEndingInASlashKeepsItOpen) {
+    CXMLmarkup m(u"<r /.<//>");
+    EXPECT_FALSE(m.FindElem(nullptr));  // enters the empty root
+    ASSERT_TRUE(m.AddElem(u"Added", u"x"));
+    EXPECT_EQ(W(m.GetDoc()), u"<r /.</ >\r\n<Added>x</Added>\r\n</r>");
+    ExpectSameIndex(m);
+    CXMLmarkup reread(m.GetDoc().GetString());
+    ASSERT_TRUE(reread.FindElem(u"Added"));
+    EXPECT_EQ(W(reread.GetData()), u"x");
+}
+
 TEST(XmlProfileMarkup, AddElemKeepsTheIndexConsistent) {
     CXMLmarkup m(u"<r>\r\n <a>1</a>\r\n <b>text</b>\r\n <c/>\r\n</r>\r\n");
     ASSERT_TRUE(m.FindElem(u"a"));

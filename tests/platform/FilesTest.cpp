@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "FreshMachine.h"
 #include "LastError.h"
@@ -261,6 +262,66 @@ TEST_F(Files, ADriveFolderLinkedOutOfTheRootIsRefused) {
     EXPECT_TRUE(std::filesystem::is_empty(outside));
     std::error_code ec;
     std::filesystem::remove_all(outside, ec);
+}
+
+// Opens, reads and writes can be made to fail like any other call: each
+// helper refuses with the forced error, and the next call works again.
+TEST_F(Files, OpensReadsAndWritesCanBeMadeToFail) {
+    ASSERT_TRUE(CreateDirectoryW(u"C:\\data", nullptr));
+    ASSERT_TRUE(host::files::WriteWholeFile(u"C:\\data\\x.bin", "old"));
+    struct Case {
+        const char* call;
+        std::function<bool()> attempt;
+    };
+    std::string back = "?";
+    const Case cases[] = {
+        {"CreateFileW",
+         [] {
+             FILE* f = host::files::OpenFile(u"C:\\data\\x.bin", "rb");
+             if (f) std::fclose(f);
+             return f != nullptr;
+         }},
+        {"CreateFileW",
+         [] {
+             std::ifstream in;
+             return host::files::OpenStream(in, u"C:\\data\\x.bin");
+         }},
+        {"CreateFileW", [&] { return host::files::ReadWholeFile(u"C:\\data\\x.bin", back); }},
+        {"ReadFile", [&] { return host::files::ReadWholeFile(u"C:\\data\\x.bin", back); }},
+        {"WriteFile", [] { return host::files::WriteWholeFile(u"C:\\data\\y.bin", "new"); }},
+        {"WriteFile",
+         [] {
+             std::ofstream out;
+             return host::files::OpenStream(out, u"C:\\data\\z.bin") && host::files::WriteStream(out, "new", 3);
+         }},
+    };
+    host::ResetCallCounts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        host::FailCall(c.call, ERROR_SHARING_VIOLATION);
+        SetLastError(0);
+        EXPECT_FALSE(c.attempt());
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        EXPECT_EQ(host::CallCount(c.call), 1);
+        host::ResetCallCounts();
+        EXPECT_TRUE(c.attempt());  // the next call works again
+        host::ResetCallCounts();
+    }
+    EXPECT_EQ(back, "old");
+}
+
+// Until a root is given no folder is made: the default root under /tmp is
+// never created, whatever asks for folders.
+TEST(FilesRoot, NoFolderIsMadeWithoutAGivenRoot) {
+    host::ResetMachine();
+    unsetenv("CADRE_ROOT");
+    const std::string root = host::files::Root();
+    EXPECT_FALSE(CreateDirectoryW(u"C:\\templates", nullptr));
+    WCHAR path[MAX_PATH];
+    EXPECT_NE(SHGetFolderPathW(nullptr, CSIDL_PERSONAL | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path), S_OK);
+    EXPECT_FALSE(host::files::WriteWholeFile(u"C:\\x.bin", "x"));
+    EXPECT_FALSE(std::filesystem::exists(root));
+    host::ResetMachine();
 }
 
 TEST(FilesRoot, ResetRestoresTheDefaultRoot) {

@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "FreshMachine.h"
 #include "LastError.h"
@@ -123,6 +126,50 @@ TEST_F(Modules, RealSharedObjectKnowsTheWindowsPathItWasLoadedUnder) {
     EXPECT_TRUE(host::module::IsKnownModule(m));
     EXPECT_TRUE(FreeLibrary(m));
     EXPECT_FALSE(host::module::IsKnownModule(m));
+    EXPECT_FALSE(FreeLibrary(m));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+// Threads loading, using, finding and freeing the same and different
+// libraries at once: every call answers soundly, the references balance and
+// both libraries are unloaded at the end; a closed handle is refused.
+TEST_F(Modules, ConcurrentLoadsOfTheSameAndOfDifferentLibraries) {
+    InstallTestModule("c/drivers/TESTMOD.DLL");
+    InstallTestModule("c/drivers/OTHER.DLL");
+    const std::u16string paths[2] = {u"C:\\drivers\\TESTMOD.DLL", u"C:\\drivers\\OTHER.DLL"};
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 200;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kRounds; ++i) {
+                const std::u16string& path = paths[(t + i) % 2];
+                HMODULE m = LoadLibraryW(path.c_str());
+                if (!m) {
+                    ++failures;
+                    continue;
+                }
+                using Answer = int (*)();
+                auto answer = reinterpret_cast<Answer>(GetProcAddress(m, "TestModuleAnswer"));
+                if (!answer || answer() != 42) ++failures;
+                // Found by name while this thread holds it.
+                if (GetModuleHandleW(path.c_str()) != m) ++failures;
+                if (!FreeLibrary(m)) ++failures;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(failures.load(), 0);
+    for (const auto& path : paths) EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr) << Narrow(path);
+
+    HMODULE m = LoadLibraryW(paths[0].c_str());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(FreeLibrary(m));
+    SetLastError(0);
+    EXPECT_EQ(GetProcAddress(m, "TestModuleAnswer"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    SetLastError(0);
     EXPECT_FALSE(FreeLibrary(m));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }

@@ -36,8 +36,8 @@ std::string Padded(const std::string& label) {
 
 std::string ThreadIdText() { return std::to_string(GetCurrentThreadId()); }
 
-// The lines of the one log file between its header and its trailer, with a
-// closing safety line (the writer may take one before it stops) removed.
+// The lines of the one log file between its header and its trailer, with
+// the shut-down's closing safety lines removed.
 class LoggerFileTest : public LoggerMachine {
 protected:
     std::vector<std::string> BodyOfTheOnlyFile() {
@@ -52,7 +52,7 @@ protected:
         const std::vector<std::string> trailer(lines.end() - 3, lines.end());
         EXPECT_EQ(trailer, (std::vector<std::string>{kDashes, "", kDashes}));
         std::vector<std::string> body(lines.begin() + kHeaderLines, lines.end() - 3);
-        if (!body.empty() && body.back().find(kSafety) != std::string::npos) body.pop_back();
+        while (!body.empty() && body.back().find(kSafety) != std::string::npos) body.pop_back();
         return body;
     }
 };
@@ -339,18 +339,64 @@ TEST_F(LoggerFileTest, ManyThreadsLoseNoLineAndInterleaveNone) {
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(next[t], kLines);
 }
 
-TEST_F(LoggerFileTest, UnloadWithARunningWriterEnds) {
-    SetLoggingSwitch(1);
-    CDebugInfo& logger = StartLogger();
-    for (int i = 0; i < 2000; ++i) logger.Log(0, 0, u"Busy::Line", u"%d", i);
-    // Destroyed while the writer may still be draining: lines still queued
-    // are dropped, those written form an unbroken prefix.
-    StopLogger();
-    const auto body = BodyOfTheOnlyFile();
-    ASSERT_LE(body.size(), 2000u);
-    for (size_t i = 0; i < body.size(); ++i) {
-        const std::string end = "\t" + std::to_string(i);
-        ASSERT_EQ(body[i].substr(body[i].size() - end.size()), end) << body[i];
+// Every line Log accepted before the unload is in the file, in order, also
+// from a burst far beyond the 12000 lines the writer can be told of (yet
+// within the four files of the rotation, which overwrites the oldest).
+TEST_F(LoggerFileTest, UnloadWritesEveryAcceptedLine) {
+    for (const int lines : {2000, 30000}) {
+        SCOPED_TRACE(lines);
+        SetLoggingSwitch(1);
+        CDebugInfo& logger = StartLogger();
+        for (int i = 0; i < lines; ++i) logger.Log(0, 0, u"Busy::Line", u"%d", i);
+        StopLogger();
+        // The burst fills several files of the rotation (not all four).
+        std::vector<std::string> written;
+        for (const auto& file : LogFiles())
+            for (const auto& line : SplitCrLf(ReadFile(file)))
+                if (line.find("\tBusy::Line") != std::string::npos) written.push_back(line);
+        ASSERT_EQ(written.size(), static_cast<size_t>(lines));
+        for (size_t i = 0; i < written.size(); ++i) {
+            const std::string end = "\t" + std::to_string(i);
+            ASSERT_EQ(written[i].substr(written[i].size() - end.size()), end) << written[i];
+        }
+        ResetLogFiles();
+    }
+}
+
+// Signals of the shut-down hand-shake that the system refuses: the unload
+// still ends (bounded waits), the file says which call failed, and no
+// accepted line is lost.
+TEST_F(LoggerFileTest, FailedHandshakeSignalsAreLoggedAndDoNotHang) {
+    struct Case {
+        const char* what;
+        int times, skip;  // of the failing ReleaseSemaphore calls from the unload on
+        int warnings;     // WARN lines naming the call
+    };
+    const Case cases[] = {
+        {"first wake-up lost", 1, 0, 1},
+        {"all wake-ups lost", 3, 0, 3},
+        {"writer not let finish", 1, 3, 1},
+        {"every signal lost", -1, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLoggingSwitch(1);
+        CDebugInfo& logger = StartLogger();
+        for (int i = 0; i < 50; ++i) logger.Log(0, 0, u"Before::Unload", u"%d", i);
+        ASSERT_TRUE(logger.WaitForLinesWritten(50, kWait));
+        logger.Log(0, 0, u"Last::Line", u"");
+        host::FailCall("ReleaseSemaphore", ERROR_INVALID_HANDLE, c.times, c.skip);
+        StopLogger();
+        host::ClearFailures();
+        const std::string file = ReadFile(LogFiles().at(0));
+        EXPECT_NE(file.find("\tLast::Line"), std::string::npos);
+        int named = 0;
+        for (const auto& line : SplitCrLf(file))
+            if (line.find("\tWARN\t") != std::string::npos && line.find("CDebugInfo::~CDebugInfo") != std::string::npos &&
+                line.find("ReleaseSemaphore failed (error 6)") != std::string::npos)
+                ++named;
+        EXPECT_EQ(named, c.warnings);
+        ResetLogFiles();
     }
 }
 
@@ -367,23 +413,20 @@ TEST_F(LoggerFileTest, UnloadEndsWhenTheWriterIsAlreadyGone) {
     EXPECT_EQ(BodyOfTheOnlyFile().size(), 1u);
 }
 
-TEST_F(LoggerFileTest, RefusedAnnouncementsLeaveTheWriterOneLineBehind) {
+// A refused announcement (as past 12000 announced lines) delays its line
+// until the writer's next look; the line is not lost.
+TEST_F(LoggerFileTest, RefusedAnnouncementsDelayNoLineForGood) {
     SetLoggingSwitch(1);
     CDebugInfo& logger = StartLogger();
     Log(0, 0, u"Line::A", u"");
     ASSERT_TRUE(logger.WaitForLinesWritten(1, kWait));
-    host::FailCall("ReleaseSemaphore", ERROR_TOO_MANY_POSTS);  // as past 12000 announced lines
+    host::FailCall("ReleaseSemaphore", ERROR_TOO_MANY_POSTS, 2);
     Log(0, 0, u"Line::B", u"");
     Log(0, 0, u"Line::C", u"");
-    // Only two lines were announced, so the writer takes two: A and B.
-    ASSERT_TRUE(logger.WaitForLinesWritten(2, kWait));
-    const std::string file = ReadFile(LogFiles().at(0));
-    EXPECT_NE(file.find("\tLine::B"), std::string::npos);
-    EXPECT_EQ(file.find("\tLine::C"), std::string::npos);
-    EXPECT_EQ(logger.LinesWritten(), 2u);
-    Log(0, 0, u"Line::D", u"");
     ASSERT_TRUE(logger.WaitForLinesWritten(3, kWait));
-    EXPECT_NE(ReadFile(LogFiles().at(0)).find("\tLine::C"), std::string::npos);
+    const std::string file = ReadFile(LogFiles().at(0));
+    EXPECT_LT(file.find("\tLine::B"), file.find("\tLine::C"));
+    EXPECT_NE(file.find("\tLine::C"), std::string::npos);
 }
 
 TEST_F(LoggerFileTest, WriterThatCannotStartEndsFileLogging) {

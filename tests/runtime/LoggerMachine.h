@@ -88,6 +88,10 @@ protected:
 
     // The log files of the run, by Windows path, in name order.
     std::vector<std::u16string> LogFiles() const;
+    // Deletes them, so that the next logger of the same second starts a new file.
+    void ResetLogFiles() const {
+        for (const auto& file : LogFiles()) DeleteFileW(file.c_str());
+    }
     static std::string ReadFile(const std::u16string& windowsPath) {
         std::string bytes;
         host::files::ReadWholeFile(windowsPath, bytes);

@@ -154,6 +154,9 @@ TEST_F(LoggerMachine, UnreadableProcessPathMeansApplication) {
     logger.InitPrintExecutionContext();
     EXPECT_EQ(logger.GetExecutingContext(), EXECUTINGCONTEXT_APPLICATION);
     EXPECT_TRUE(cap.Has(u"CDebugInfo::InitPrintExecutionContext", u"Error retrieving executable: "));
+    // The context it decided on is said with the failed call.
+    EXPECT_TRUE(cap.Has(u"CDebugInfo::InitPrintExecutionContext",
+                        u"GetModuleFileNameW failed (error 5); the library counts as running in an application"));
 }
 
 TEST_F(LoggerMachine, GetExecutingContextWarnsOnceAndTwiceInARenderer) {

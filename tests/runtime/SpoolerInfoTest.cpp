@@ -69,6 +69,12 @@ protected:
     void TearDown() override { host::ResetMachine(); }
 
     // The message of the only WARN line, or a note that there was none or several.
+    std::vector<std::u16string> Warnings() const {
+        std::vector<std::u16string> found;
+        for (const auto& e : m_log.Entries())
+            if (e.level == LOG_WARN) found.push_back(e.label.Str() + u" | " + e.message.Str());
+        return found;
+    }
     std::u16string OnlyWarning() const {
         std::u16string found = u"<none>";
         int n = 0;
@@ -270,7 +276,19 @@ TEST_F(SpoolerInfoTest, FailuresGiveTheirWarningAndAreRetried) {
         EXPECT_TRUE(cleared);
         CString expected;
         expected.Format(c.warning, Num(m_h));
-        EXPECT_EQ(expected.Str(), OnlyWarning());
+        const auto warnings = Warnings();
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_EQ(expected.Str(), warnings[0]);
+        if (c.force == BadSelector) {
+            EXPECT_EQ(warnings.size(), 1u);
+        } else {
+            // A second line names the failed call and what replaces its answer.
+            ASSERT_EQ(warnings.size(), 2u);
+            const std::u16string label = warnings[0].substr(0, warnings[0].find(u" | "));
+            const std::u16string call(c.call, c.call + std::strlen(c.call));
+            EXPECT_EQ(warnings[1].rfind(label + u" | " + call + u" failed (error ", 0), 0u);
+            EXPECT_NE(warnings[1].find(u"); the record counts as missing"), std::u16string::npos);
+        }
 
         if (c.force != BadSelector) {
             // Nothing was kept of the failed read: the next query succeeds.
@@ -416,7 +434,8 @@ TEST_F(SpoolerInfoTest, JobQueriesNameTheJobThatWasSet) {
     EXPECT_FALSE(m_info.GetJobInfo(JOBINFO_MACHINENAME, text));
     CString expected;
     expected.Format(u"CSpoolerInfo::GetJobInfo | Failed retrieving the needed buffer size for JobInfo2! hPrinter: %d", Num(m_h));
-    EXPECT_EQ(expected.Str(), OnlyWarning());
+    ASSERT_EQ(Warnings().size(), 2u);  // and the line that names GetJobW
+    EXPECT_EQ(expected.Str(), Warnings()[0]);
 
     m_info.SetJobId(42);
     ASSERT_TRUE(m_info.GetJobInfo(JOBINFO_MACHINENAME, text));
@@ -524,6 +543,15 @@ TEST_F(SpoolerInfoTest, ProcessNameAndMeasurementSystem) {
     xp.major = 6;
     host::system::SetOsVersion(xp);
     EXPECT_TRUE(CSpoolerInfo().IsVistaOrLater());
+
+    // A version that cannot be read is taken as current, and said so.
+    xp.major = 5;
+    host::system::SetOsVersion(xp);
+    m_log.Clear();
+    host::FailCall("GetVersionExW", ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(CSpoolerInfo().IsVistaOrLater());
+    EXPECT_TRUE(m_log.Has(u"CSpoolerInfo::Constructor",
+                          u"GetVersionExW failed (error 5); Windows Vista or later is assumed"));
 }
 
 }  // namespace
