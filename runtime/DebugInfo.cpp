@@ -119,15 +119,24 @@ CDebugInfo::~CDebugInfo() {
 
 bool CDebugInfo::WaitForWriter() {
     // At process end the system may already have ended the writer: its
-    // handle is then signalled and the wait ends as well. A refused wait is
-    // tried again until the time is up.
+    // handle is then signalled and the wait ends as well. The writer says it
+    // has finished just before it returns, while it still runs this
+    // library's code, so after that word the thread's own end is waited for
+    // too: the library may go only once the thread is gone. A refused wait
+    // is tried again until the time is up.
     const HANDLE waitFor[2] = {m_hWriterFinished, m_hWriter};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kShutdownWaitMs);
+    bool finished = false;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
-        const DWORD rc = WaitForMultipleObjects(2, waitFor, FALSE, static_cast<DWORD>(left.count()));
-        if (rc == WAIT_OBJECT_0 || rc == WAIT_OBJECT_0 + 1) return true;
+        const DWORD rc = finished ? WaitForSingleObject(m_hWriter, static_cast<DWORD>(left.count()))
+                                  : WaitForMultipleObjects(2, waitFor, FALSE, static_cast<DWORD>(left.count()));
+        if (rc == WAIT_OBJECT_0 + 1 || (finished && rc == WAIT_OBJECT_0)) return true;
+        if (rc == WAIT_OBJECT_0) {
+            finished = true;
+            continue;
+        }
         if (rc == WAIT_TIMEOUT) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(left.count(), kWriterPollMs)));
     }

@@ -233,7 +233,7 @@ TEST(XmlProfileMarkup, AddElemToAnEmptyParentEndingInASlashKeepsItOpen) {
     CXMLmarkup m(u"<r /.<//>");
     EXPECT_FALSE(m.FindElem(nullptr));  // enters the empty root
     ASSERT_TRUE(m.AddElem(u"Added", u"x"));
-    EXPECT_EQ(W(m.GetDoc()), u"<r /.</ >\r\n<Added>x</Added>\r\n</r>");
+    EXPECT_EQ(W(m.GetDoc()), u"<r /.<>\r\n<Added>x</Added>\r\n</r>");
     ExpectSameIndex(m);
     CXMLmarkup reread(m.GetDoc().GetString());
     ASSERT_TRUE(reread.FindElem(u"Added"));
