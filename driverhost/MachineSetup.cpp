@@ -11,7 +11,7 @@
 #include "Files.h"
 #include "HostText.h"
 #include "Module.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "ResourceSet.h"
 #include "SimMachine.h"
 #include "Spooler.h"

@@ -8,7 +8,7 @@
 #include "CorePaper.h"
 #include "HostText.h"
 #include "ProfileTexts.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 
 namespace driverhost {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "DevMode.h"
-#include "Registry.h"  // value types of printer data
+#include "HostRegistry.h"  // value types of printer data
 #include "WinStructs.h"
 #include "WinTypes.h"
 

@@ -5,7 +5,7 @@
 #include "OutputFile.h"
 #include "PSInjectIrpTexts.h"
 // The host's registry calls; persistence has a header of the same name.
-#include "../platform/Registry.h"
+#include "../platform/HostRegistry.h"
 #include "ThreadGlobals.h"
 
 namespace t = irptext;

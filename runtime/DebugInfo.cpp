@@ -8,7 +8,7 @@
 #include "LastError.h"
 #include "LoggerDestination.h"
 #include "MessageBox.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "Spooler.h"
 #include "TextEncoding.h"
 

@@ -7,7 +7,7 @@
 #include "LastError.h"
 #include "Module.h"
 #include "ProductVersionTexts.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "SystemInfo.h"
 #include "TextEncoding.h"
 #include "Utils.h"

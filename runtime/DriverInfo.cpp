@@ -9,7 +9,7 @@
 #include "Files.h"
 #include "Log.h"
 #include "ModuleHandle.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "TextEncoding.h"
 #include "ThreadGlobals.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Registry.h"
+#include "HostRegistry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // start-up lines and error events.
 #include "DebugInfo.h"
 #include "DebugInfoTexts.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "SystemInfo.h"
 #include "TextEncoding.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileParser.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 
 namespace {
 

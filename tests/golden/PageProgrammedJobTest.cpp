@@ -36,7 +36,7 @@
 #include "ThreadGlobals.h"
 #include "TextEncoding.h"
 #include "ThreadPersistenceMembers.h"
-#include "../../platform/Registry.h"
+#include "../../platform/HostRegistry.h"
 
 namespace {
 

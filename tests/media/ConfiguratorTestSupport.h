@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "Spooler.h"
 #include "ThreadGlobals.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "SimMachine.h"
 #include "SystemInfo.h"
 

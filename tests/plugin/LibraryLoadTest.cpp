@@ -9,7 +9,7 @@
 #include "LogCapture.h"
 #include "Module.h"
 #include "PluginInstall.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "SimMachine.h"
 #include "Sync.h"
 

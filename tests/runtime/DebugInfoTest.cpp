@@ -12,7 +12,7 @@
 #include "LogCapture.h"
 #include "LoggerMachine.h"
 #include "MessageBox.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "Sync.h"
 #include "TextEncoding.h"
 #include "Utils.h"

@@ -15,7 +15,7 @@
 #include "Module.h"
 #include "ModuleHandle.h"
 #include "PrintExecution.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "SimMachine.h"
 #include "Spooler.h"
 #include "SpoolerInfo.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DebugInfo.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "SimMachine.h"
 #include "SystemInfo.h"
 

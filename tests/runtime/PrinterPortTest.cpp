@@ -5,7 +5,7 @@
 
 #include "LocalMachineString.h"
 #include "LogCapture.h"
-#include "Registry.h"
+#include "HostRegistry.h"
 #include "SimMachine.h"
 #include "Spooler.h"
 #include "SpoolerInfo.h"

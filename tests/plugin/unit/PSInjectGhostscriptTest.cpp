@@ -15,7 +15,7 @@
 
 #include "../../../driverhost/CorePostScriptTexts.h"
 // The host's registry; persistence has a header of the same name.
-#include "../../../platform/Registry.h"
+#include "../../../platform/HostRegistry.h"
 #include "InjectorList.h"
 #include "InjectorTestSupport.h"
 #include "PSInjectImageShift.h"

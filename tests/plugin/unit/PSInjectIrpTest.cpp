@@ -4,7 +4,7 @@
 #include "InjectorTestSupport.h"
 #include "PSInjectIrp.h"
 // The host's registry; persistence has a header of the same name.
-#include "../../../platform/Registry.h"
+#include "../../../platform/HostRegistry.h"
 #include "Spooler.h"
 #include "ThreadGlobals.h"
 

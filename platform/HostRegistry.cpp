@@ -1,4 +1,4 @@
-#include "Registry.h"
+#include "HostRegistry.h"
 
 #include <cstring>
 #include <map>
