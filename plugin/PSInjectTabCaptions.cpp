@@ -7,6 +7,7 @@
 #include "ChangeMode.h"
 #include "DataStorage.h"
 #include "DriverKit.h"
+#include "FormattedWrite.h"
 #include "Log.h"
 #include "OutputFile.h"
 #include "PageProgramTexts.h"
@@ -59,13 +60,6 @@ void StoreCaptions(const CDataTypeTabCaption& value) {
 }
 
 void WriteRaw(COutputFile* pFile, const char16_t* text) { pFile->Write(CString(text)); }
-
-template <class... A>
-void WriteFormat(COutputFile* pFile, const char16_t* format, const A&... args) {
-    CString text;
-    text.Format(format, args...);
-    pFile->Write(text);
-}
 
 }  // namespace
 

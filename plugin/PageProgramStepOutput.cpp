@@ -7,6 +7,7 @@
 #include "AllValueTypes.h"
 #include "CString.h"
 #include "DataStorage.h"
+#include "FormattedWrite.h"
 #include "Log.h"
 #include "MediaLookup.h"
 #include "OutputFile.h"
@@ -27,12 +28,6 @@ int N(double x) {
 }
 
 double Points(double tenthsOfMm) { return tenthsOfMm / 254.0 * 72.0; }
-
-void WriteFormat(COutputFile* pFile, const char16_t* format, int a, int b, int c, int d) {
-    CString text;
-    text.Format(format, a, b, c, d);
-    pFile->Write(text);
-}
 
 struct PageSize {
     double length = 0;  // L

@@ -6,6 +6,7 @@
 
 #include "AllValueTypes.h"
 #include "DataStorage.h"
+#include "FormattedWrite.h"
 #include "Log.h"
 #include "OutputFile.h"
 #include "PSInjectTabCaptions.h"
@@ -17,13 +18,6 @@ namespace t = tabcaptiontext;
 using namespace tabcaptiongeometry;
 
 namespace {
-
-template <class... A>
-void WriteFormat(COutputFile* pFile, const char16_t* format, const A&... args) {
-    CString text;
-    text.Format(format, args...);
-    pFile->Write(text);
-}
 
 const char16_t* ShowLine(int rotation, int alignment, bool longEdge) {
     if (rotation == kRotationVertical) return t::kShowPlain;

@@ -7,6 +7,7 @@
 
 #include "AllValueTypes.h"
 #include "DataStorage.h"
+#include "FormattedWrite.h"
 #include "GlobalMemory.h"
 #include "LastError.h"
 #include "Log.h"
@@ -22,13 +23,6 @@ namespace t = tabcaptiontext;
 using namespace tabcaptiongeometry;
 
 namespace {
-
-template <class... A>
-void WriteFormat(COutputFile* pFile, const char16_t* format, const A&... args) {
-    CString text;
-    text.Format(format, args...);
-    pFile->Write(text);
-}
 
 // Up to the next multiple of 32; always adds 1 to 32.
 int PadTo32(int n) { return n + 32 - (n % 32); }
