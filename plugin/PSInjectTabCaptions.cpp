@@ -21,6 +21,29 @@ namespace t = tabcaptiontext;
 namespace pp = pageprogramtext;
 using namespace tabcaptiongeometry;
 
+namespace {
+
+// Bounds of the hand-shake's waits, in milliseconds. The worker waits for
+// the release in rounds, so that it sees a release whose signal was lost.
+constexpr DWORD kCreateWait = 60000;
+constexpr DWORD kDeleteWait = 60000;
+constexpr DWORD kEndWait = 60000;
+constexpr DWORD kWorkerRound = 250;
+constexpr int kSignalAttempts = 3;
+constexpr int kEndAttempts = 3;
+
+// Signals an event of the hand-shake, trying again after a failure (each
+// failure logged WARN); false when every attempt failed.
+bool SignalHandShake(HANDLE event, const char16_t* label, const char16_t* name) {
+    for (int attempt = 1; attempt <= kSignalAttempts; ++attempt) {
+        if (SetEvent(event)) return true;
+        Log(LOG_WARN, 0, label, t::kSignalAttemptFailed, name, attempt, kSignalAttempts);
+    }
+    return false;
+}
+
+}  // namespace
+
 // Holds the printer device context for the worker thread: creates it and
 // says so, and at its end deletes it when the injector still holds it and
 // says so again.
@@ -28,15 +51,17 @@ class PSInjectTabCaptions::CDCResource {
 public:
     explicit CDCResource(PSInjectTabCaptions& owner) : m_owner(owner) {
         m_owner.m_hPrinterDC = CreateDCW(u"WINSPOOL", m_owner.m_strPrinterName.GetString(), nullptr, nullptr);
-        if (!SetEvent(m_owner.m_hPrinterDCCreateDoneEvent)) Log(LOG_ERR, 0, t::kDCResource, t::kSignalCreatedFailed);
+        m_owner.m_bPrinterDCCreated.store(true, std::memory_order_release);
+        if (!SignalHandShake(m_owner.m_hPrinterDCCreateDoneEvent, t::kDCResource, t::kCreateDoneEvent))
+            Log(LOG_ERR, 0, t::kDCResource, t::kSignalCreatedFailed);
     }
     ~CDCResource() {
         if (!m_owner.m_hPrinterDC) return;
         if (!DeleteDC(m_owner.m_hPrinterDC)) Log(LOG_ERR, 0, t::kDCResourceDestructor, t::kDeleteDCFailed);
         m_owner.m_hPrinterDC = nullptr;
-        // The injector may go on (and end) as soon as this is signalled:
-        // nothing of it is touched after.
-        if (!SetEvent(m_owner.m_hPrinterDCDeleteDoneEvent))
+        // The injector waits for the thread's end as well before it goes on
+        // (and may end), so a lost signal costs it no more than a wait.
+        if (!SignalHandShake(m_owner.m_hPrinterDCDeleteDoneEvent, t::kDCResourceDestructor, t::kDeleteDoneEvent))
             Log(LOG_ERR, 0, t::kDCResourceDestructor, t::kSignalDeletedFailed);
     }
     CDCResource(const CDCResource&) = delete;
@@ -75,6 +100,8 @@ PSInjectTabCaptions::~PSInjectTabCaptions() {
     Log(LOG_INFO, 0, t::kDestructor, u"");
     m_aDeviceFonts.RemoveAll();
     ReleaseSpooler();
+    // A worker whose end could not be seen keeps its thread object: its
+    // routine still refers to it.
     m_pPrinterDCThread = nullptr;
     for (HANDLE* h : {&m_hPrinterDCCreateDoneEvent, &m_hDeletePrinterDC, &m_hPrinterDCDeleteDoneEvent}) {
         if (*h) CloseHandle(*h);
@@ -115,37 +142,77 @@ UINT PSInjectTabCaptions::PrinterDCThreadProc(LPVOID parameter) {
 
 void PSInjectTabCaptions::CreatePrinterDC() {
     CDCResource resource(*this);
-    if (WaitForSingleObject(m_hDeletePrinterDC, INFINITE) == WAIT_FAILED)
-        Log(LOG_ERR, 0, t::kCreatePrinterDC, t::kDeleteWaitFailed);
+    // Until the release: a signal counts only once the release has been
+    // asked for (else it is left over from an earlier job), and a release
+    // whose signal could not be sent is seen at the end of a round.
+    for (;;) {
+        const DWORD result = WaitForSingleObject(m_hDeletePrinterDC, kWorkerRound);
+        const int request = m_iEndRequest.load(std::memory_order_acquire);
+        if (request == END_UNSIGNALLED || (request == END_SIGNALLED && result == WAIT_OBJECT_0)) break;
+        if (result == WAIT_FAILED) {
+            Log(LOG_ERR, 0, t::kCreatePrinterDC, t::kDeleteWaitFailed);
+            // A wait that fails at once must not spin.
+            Sleep(kWorkerRound);
+        }
+    }
 }
 
-void PSInjectTabCaptions::EndWorker() {
-    if (!m_pPrinterDCThread) return;
-    // The worker has signalled its last event or is about to return; once
-    // its routine has returned nothing of the library runs on it.
-    WaitForSingleObject(m_pPrinterDCThread->m_hThread, INFINITE);
+bool PSInjectTabCaptions::AwaitPrinterDC() {
+    // At most one signal can be left over from an earlier job whose wait
+    // gave up; the worker of this job has set its flag before its own.
+    for (int round = 0; round < 2; ++round) {
+        const DWORD result = WaitForSingleObject(m_hPrinterDCCreateDoneEvent, kCreateWait);
+        if (result == WAIT_FAILED) {
+            Log(LOG_ERR, 0, t::kInject, t::kCreatedWaitFailed);
+            return false;
+        }
+        if (result != WAIT_OBJECT_0) break;
+        if (m_bPrinterDCCreated.load(std::memory_order_acquire)) {
+            Log(LOG_INFO, 0, t::kInject, t::kCreatedReceived);
+            return true;
+        }
+    }
+    Log(LOG_ERR, 0, t::kInject, t::kCreatedWaitTimedOut);
+    return false;
+}
+
+bool PSInjectTabCaptions::EndWorker() {
+    if (!m_pPrinterDCThread) return true;
+    // Once its routine has returned nothing of the library runs on the
+    // worker, and everything it wrote is seen here.
+    DWORD result = WAIT_FAILED;
+    for (int attempt = 0; attempt < kEndAttempts && result == WAIT_FAILED; ++attempt)
+        result = WaitForSingleObject(m_pPrinterDCThread->m_hThread, kEndWait);
+    if (result != WAIT_OBJECT_0) {
+        Log(LOG_ERR, 0, t::kInject, t::kThreadNotEnded);
+        return false;
+    }
     delete m_pPrinterDCThread;
     m_pPrinterDCThread = nullptr;
+    m_hPrinterDC = nullptr;
+    return true;
 }
 
 void PSInjectTabCaptions::ReleaseSpooler() {
-    if (m_hPrinterDC) {
+    if (!m_pPrinterDCThread) return;
+    const bool held = m_bHoldsPrinterDC;
+    m_bHoldsPrinterDC = false;
+    if (held) {
         Log(LOG_INFO, 0, t::kInject, t::kDeleting);
         m_dcPrinter.Detach();
-        if (!SetEvent(m_hDeletePrinterDC)) Log(LOG_ERR, 0, t::kInject, t::kSignalDeleteFailed);
-        if (WaitForSingleObject(m_hPrinterDCDeleteDoneEvent, INFINITE) == WAIT_FAILED) {
-            Log(LOG_ERR, 0, t::kInject, t::kReleaseWaitFailed);
-            return;
-        }
-        EndWorker();
-        return;
     }
-    // A worker whose context could not be made still waits to be told to
-    // delete it; tell it, so that it ends with the job.
-    if (m_pPrinterDCThread) {
-        SetEvent(m_hDeletePrinterDC);
-        EndWorker();
+    // Every worker is told, also one whose context could not be made or was
+    // never handed over, so that it ends with the job.
+    m_iEndRequest.store(END_SIGNALLED, std::memory_order_release);
+    if (!SignalHandShake(m_hDeletePrinterDC, t::kInject, t::kDeleteEvent)) {
+        Log(LOG_ERR, 0, t::kInject, t::kSignalDeleteFailed);
+        m_iEndRequest.store(END_UNSIGNALLED, std::memory_order_release);
+    } else if (held) {
+        const DWORD result = WaitForSingleObject(m_hPrinterDCDeleteDoneEvent, kDeleteWait);
+        if (result == WAIT_FAILED) Log(LOG_ERR, 0, t::kInject, t::kReleaseWaitFailed);
+        else if (result != WAIT_OBJECT_0) Log(LOG_ERR, 0, t::kInject, t::kReleaseWaitTimedOut);
     }
+    EndWorker();
 }
 
 void PSInjectTabCaptions::InjectTabCaption(int dwIndex, COutputFile* pFile, int iPageNr, int side, int kind,
@@ -201,6 +268,11 @@ void PSInjectTabCaptions::BeginProlog(COutputFile* pFile, const CDataTypeTabCapt
     m_iCurrentCaption = 0;
     m_bTabInclusiveSelected = 0;
     m_bFontDefined = false;
+    if (m_pPrinterDCThread) {
+        // The worker of the job before may still use the events and fields.
+        Log(LOG_WARN, 0, t::kInject, t::kNoHandShake);
+        return;
+    }
 
     CString name;
     if (GetThreadGlobals()->m_SpoolerInfo.GetPrinterInfo2(PRINTERINFO_PRINTERNAME, name)) {
@@ -210,6 +282,10 @@ void PSInjectTabCaptions::BeginProlog(COutputFile* pFile, const CDataTypeTabCapt
         Log(LOG_WARN, 0, t::kInject, t::kNoPrinterName);
     }
 
+    // No worker runs now: the flags start afresh for this job's.
+    m_hPrinterDC = nullptr;
+    m_bPrinterDCCreated.store(false, std::memory_order_relaxed);
+    m_iEndRequest.store(END_NONE, std::memory_order_relaxed);
     // Started suspended only to keep the thread object for the release.
     m_pPrinterDCThread = AfxBeginThread(&PSInjectTabCaptions::PrinterDCThreadProc, this, THREAD_PRIORITY_NORMAL, 0,
                                         CREATE_SUSPENDED);
@@ -220,15 +296,17 @@ void PSInjectTabCaptions::BeginProlog(COutputFile* pFile, const CDataTypeTabCapt
     m_pPrinterDCThread->m_bAutoDelete = FALSE;
     m_pPrinterDCThread->ResumeThread();
 
-    if (WaitForSingleObject(m_hPrinterDCCreateDoneEvent, INFINITE) == WAIT_FAILED)
-        Log(LOG_ERR, 0, t::kInject, t::kCreatedWaitFailed);
-    else
-        Log(LOG_INFO, 0, t::kInject, t::kCreatedReceived);
-
+    if (!AwaitPrinterDC()) {
+        // The worker's word did not come: m_hPrinterDC is not read before
+        // the worker has ended at the release.
+        Log(LOG_WARN, 0, t::kInject, t::kNoHandShake);
+        return;
+    }
     if (!m_hPrinterDC) {
         Log(LOG_ERR, 0, t::kInject, t::kNoPrinterDC);
         return;
     }
+    m_bHoldsPrinterDC = true;
     try {
         if (!m_dcPrinter.Attach(m_hPrinterDC)) {
             Log(LOG_ERR, 0, t::kInject, t::kAttachRefused);

@@ -7,9 +7,12 @@
 // Fonts are measured on a device context of the printer. A worker thread of
 // the injector creates that context at the start of the prolog and deletes
 // it when the injector releases it (at the end of the job); the rendering
-// thread uses it in between. Three auto-reset events order the hand-shake.
+// thread uses it in between. Three auto-reset events order the hand-shake;
+// every wait in it is bounded, and a job whose hand-shake fails goes on
+// without the context. The worker always ends with the release.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "GlobalMemory.h"
@@ -75,7 +78,14 @@ private:
     void InjectTrueTypeFontCaption(COutputFile* pFile);
     // m_iResolution, or the printer's own when no context was ever measured.
     int Resolution() const;
-    void EndWorker();
+    // Waits for the worker's word on the context; false when it did not come.
+    bool AwaitPrinterDC();
+    // Waits for the worker's end and lets its thread object go; false (and
+    // the object kept) when the end could not be seen.
+    bool EndWorker();
+
+    // What the rendering thread has told the worker at the release.
+    enum EndRequest { END_NONE = 0, END_SIGNALLED = 1, END_UNSIGNALLED = 2 };
 
     CWinThread* m_pPrinterDCThread = nullptr;
     HANDLE m_hPrinterDCCreateDoneEvent = nullptr;
@@ -83,6 +93,16 @@ private:
     HANDLE m_hPrinterDCDeleteDoneEvent = nullptr;
     CODC m_dcPrinter;
     HDC m_hPrinterDC = nullptr;
+    // Set by the worker before it signals m_hPrinterDCCreateDoneEvent, so
+    // that a signal left over from an earlier job is told apart.
+    std::atomic<bool> m_bPrinterDCCreated{false};
+    // Set by the rendering thread at the release: END_SIGNALLED before it
+    // signals m_hDeletePrinterDC (a signal without it is a left-over),
+    // END_UNSIGNALLED when no signal could be sent (the worker then ends at
+    // its next bounded wait).
+    std::atomic<int> m_iEndRequest{END_NONE};
+    // The hand-shake completed with a context: the rendering thread holds it.
+    bool m_bHoldsPrinterDC = false;
     CString m_strPrinterName;
     CTabCaptionFonts m_aDeviceFonts;
     int m_iCurrentCaption = 0;

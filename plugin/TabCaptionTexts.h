@@ -46,6 +46,18 @@ inline constexpr const char16_t* kSignalDeletedFailed = u"Problem in signalling 
 inline constexpr const char16_t* kDeleting = u"Deleting m_hPrinterDC";
 inline constexpr const char16_t* kSignalDeleteFailed = u"Error signalling m_hDeletePrinterDC";
 inline constexpr const char16_t* kReleaseWaitFailed = u"WAIT_FAILED == WaitForSingleObject";
+// The hand-shake's events as its lines name them.
+inline constexpr const char16_t* kCreateDoneEvent = u"m_hPrinterDCCreateDoneEvent";
+inline constexpr const char16_t* kDeleteEvent = u"m_hDeletePrinterDC";
+inline constexpr const char16_t* kDeleteDoneEvent = u"m_hPrinterDCDeleteDoneEvent";
+// A signal that failed and is tried again (WARN); the event's name first.
+inline constexpr const char16_t* kSignalAttemptFailed = u"Problem in signalling %s (attempt %d of %d)!";
+inline constexpr const char16_t* kCreatedWaitTimedOut = u"Timed out waiting for event m_hCreatedPrinterDC!";
+inline constexpr const char16_t* kReleaseWaitTimedOut = u"WAIT_TIMEOUT == WaitForSingleObject";
+// The job goes on without the printer DC (WARN).
+inline constexpr const char16_t* kNoHandShake =
+    u"No hand-shake with the printer DC thread: the tab captions of this job are made without the printer DC";
+inline constexpr const char16_t* kThreadNotEnded = u"The printer DC thread has not ended!";
 // A caption font the printer does not have, and the font used instead.
 inline constexpr const char16_t* kFontNotInTable =
     u"Caption font '%s' (bold %d, italic %d) is not a printer font; the captions use Courier";

@@ -565,6 +565,111 @@ TEST_F(TabCaptionInjectorTest, TrueTypeCaptionWithoutAMemoryContextIsLoggedAndLe
     At(injector, PSINJECT_ENDSTREAM);
 }
 
+// Entries of exactly this level, label and message.
+int Lines(const LogCapture& log, int level, const char16_t* label, const std::u16string& message) {
+    int n = 0;
+    for (const auto& e : log.Entries()) n += e.level == level && e.label == label && e.message.Str() == message;
+    return n;
+}
+
+// A signal of the hand-shake that fails: the job completes, the failure is
+// logged, and the worker ends with the release (by the end of the stream or
+// by the destructor) even when no signal gets through.
+TEST_F(TabCaptionInjectorTest, FailedSignalsOfTheHandShakeAreTriedAgainAndTheWorkerStillEnds) {
+    constexpr const char16_t* kWorkerLabel = u"PSInjectTabCaptions::DCResource::CDCResource";
+    constexpr const char16_t* kDeleterLabel = u"PSInjectTabCaptions::CDCResource::~CDCResource";
+    struct Case {
+        const char* name;
+        bool atProlog;  // the failures are forced for the prolog, else for the release
+        int failures;   // -1: every signal while they are forced
+        bool destroy;   // released by the destructor
+    } cases[] = {
+        {"created signal fails once", true, 1, false},
+        {"delete signal fails once", false, 1, false},
+        {"delete signal fails once, at the destructor", false, 1, true},
+        {"no signal gets through at the release", false, -1, false},
+        {"no signal gets through at the destructor", false, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreCaptions(Captions());
+        m_log.Clear();
+        auto injector = std::make_unique<PSInjectTabCaptions>();
+        if (c.atProlog) host::FailCall("SetEvent", ERROR_INVALID_HANDLE, c.failures);
+        EXPECT_EQ(At(*injector, PSINJECT_BEGINPROLOG).substr(0, kShow90.size()), kShow90);
+        host::ClearFailures();
+        EXPECT_TRUE(m_log.Has(kLabel, u"m_hCreatedPrinterDC event received"));
+        EXPECT_EQ(Count(Side(*injector, 1, 0), u"(Intro)"), 1);
+        if (!c.atProlog) host::FailCall("SetEvent", ERROR_INVALID_HANDLE, c.failures);
+        if (c.destroy) {
+            injector.reset();
+        } else {
+            EXPECT_EQ(At(*injector, PSINJECT_ENDSTREAM), u"");
+            EXPECT_FALSE(injector->HasPrinterDCThread());
+        }
+        host::ClearFailures();
+        EXPECT_EQ(host::handles::RunningThreadCount(), m_threads);
+        EXPECT_EQ(host::handles::OpenCount(host::gdi::kKindDC), 0);
+        EXPECT_EQ(m_log.Count(kLabel, u"Deleting m_hPrinterDC"), 1);
+        if (c.atProlog) {
+            EXPECT_EQ(Lines(m_log, LOG_WARN, kWorkerLabel, u"Problem in signalling m_hPrinterDCCreateDoneEvent (attempt 1 of 3)!"), 1);
+            EXPECT_EQ(m_log.Count(kWorkerLabel, u"Problem in signalling m_hPrinterDCCreateDoneEvent!"), 0);
+        } else if (c.failures == 1) {
+            EXPECT_EQ(Lines(m_log, LOG_WARN, kLabel, u"Problem in signalling m_hDeletePrinterDC (attempt 1 of 3)!"), 1);
+            EXPECT_EQ(m_log.Count(kLabel, u"Problem in signalling m_hDeletePrinterDC (attempt 2 of 3)!"), 0);
+            EXPECT_EQ(m_log.Count(kLabel, u"Error signalling m_hDeletePrinterDC"), 0);
+        } else {
+            for (const char16_t* line : {u"Problem in signalling m_hDeletePrinterDC (attempt 1 of 3)!",
+                                         u"Problem in signalling m_hDeletePrinterDC (attempt 2 of 3)!",
+                                         u"Problem in signalling m_hDeletePrinterDC (attempt 3 of 3)!"})
+                EXPECT_EQ(Lines(m_log, LOG_WARN, kLabel, line), 1);
+            EXPECT_EQ(Lines(m_log, LOG_ERR, kLabel, u"Error signalling m_hDeletePrinterDC"), 1);
+            // The worker saw the release without a signal, deleted the
+            // context and could not say so either; nobody waited for that.
+            EXPECT_EQ(Lines(m_log, LOG_WARN, kDeleterLabel, u"Problem in signalling m_hPrinterDCDeleteDoneEvent (attempt 3 of 3)!"), 1);
+            EXPECT_EQ(Lines(m_log, LOG_ERR, kDeleterLabel, u"Problem in signalling m_hPrinterDCDeleteDoneEvent!"), 1);
+            EXPECT_EQ(m_log.Count(kLabel, u"WaitForSingleObject"), 0);
+        }
+        EXPECT_EQ(m_log.Count(kLabel, u"The printer DC thread has not ended!"), 0);
+    }
+}
+
+// The wait for the worker's word fails: the prolog reads no context and
+// writes nothing more, the captions are still drawn, the worker ends at the
+// release, and the signal it gave late does not mislead the next job.
+TEST_F(TabCaptionInjectorTest, AFailedWaitForTheContextLeavesTheJobWithoutItAndTheNextJobGetsItsOwn) {
+    const std::u16string noHandShake =
+        u"No hand-shake with the printer DC thread: the tab captions of this job are made without the printer DC";
+    StoreCaptions(Captions());
+    PSInjectTabCaptions injector;
+    // Every wait fails while the prolog runs, the worker's too.
+    host::FailCall("WaitForSingleObject", ERROR_INVALID_HANDLE, -1);
+    EXPECT_EQ(At(injector, PSINJECT_BEGINPROLOG), u"");
+    host::ClearFailures();
+    EXPECT_EQ(Lines(m_log, LOG_ERR, kLabel, u"Problem in waiting for event m_hCreatedPrinterDC!"), 1);
+    EXPECT_EQ(Lines(m_log, LOG_WARN, kLabel, noHandShake), 1);
+    EXPECT_FALSE(m_log.Has(kLabel, u"m_hCreatedPrinterDC event received"));
+    EXPECT_FALSE(m_log.Has(kLabel, u"NULL == m_hPrinterDC"));
+    const std::u16string side = Side(injector, 1, 0);
+    EXPECT_EQ(Count(side, u"/XylTabCaptionFont /Courier findfont def\r\n"), 1);
+    EXPECT_EQ(Count(side, u"(Intro)"), 1);
+    EXPECT_EQ(At(injector, PSINJECT_ENDSTREAM), u"");
+    EXPECT_FALSE(injector.HasPrinterDCThread());
+    EXPECT_EQ(host::handles::RunningThreadCount(), m_threads);
+    EXPECT_EQ(host::handles::OpenCount(host::gdi::kKindDC), 0);
+    EXPECT_FALSE(m_log.Has(kLabel, u"Deleting m_hPrinterDC"));
+
+    m_log.Clear();
+    EXPECT_EQ(At(injector, PSINJECT_BEGINPROLOG).substr(0, kShow90.size()), kShow90);
+    EXPECT_TRUE(m_log.Has(kLabel, u"m_hCreatedPrinterDC event received"));
+    EXPECT_EQ(Count(Side(injector, 1, 0), u"(Intro)"), 1);
+    At(injector, PSINJECT_ENDSTREAM);
+    EXPECT_EQ(m_log.Count(kLabel, u"Deleting m_hPrinterDC"), 1);
+    EXPECT_EQ(Lines(m_log, LOG_WARN, kLabel, noHandShake), 0);
+    EXPECT_EQ(host::handles::RunningThreadCount(), m_threads);
+    EXPECT_EQ(host::handles::OpenCount(host::gdi::kKindDC), 0);
+}
+
 // One job as the injector sees it: the prolog, `sides` caption sides and
 // the end of the stream, or the destructor for every third job.
 void Job(int sides, bool destroy) {
