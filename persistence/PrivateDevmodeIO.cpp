@@ -14,17 +14,10 @@ constexpr uint8_t kLayoutVersion = 121;
 
 using RecordFunction = bool (*)(int mode, unsigned char*& cursor, const unsigned char* end);
 
-// A value of the record's type for each record, off the stack: the large
-// ones (the page programme is 78,028 bytes) would not belong on a worker's.
-// A read copies the record's bytes over the whole value before anything
-// looks at it, so the thread keeps one value per type for reading instead
-// of making and freeing one per record.
+// A fresh value of the record's type for each record; the large ones (the
+// page programme is 78,028 bytes) would not belong on a worker's stack.
 template <class T>
 bool RunRecord(int mode, unsigned char*& cursor, const unsigned char* end) {
-    if (mode == privdm::kRead) {
-        static thread_local const std::unique_ptr<T> scratch = std::make_unique<T>();
-        return ItemRecordIO(mode, cursor, end, T::kItemId, *scratch);
-    }
     auto value = std::make_unique<T>();
     return ItemRecordIO(mode, cursor, end, T::kItemId, *value);
 }
