@@ -4,7 +4,11 @@ namespace {
 constexpr uint32_t kGenerator = 0x04C11DB7u;
 }
 
-CRC32::CRC32() { BuildTable(); }
+CRC32::CRC32() {
+    // A plain array: nothing to destroy when the library goes.
+    static const Table table = BuildTable();
+    m_table = table.entries;
+}
 
 uint32_t CRC32::Reflect(uint32_t value, int bits) {
     uint32_t out = 0;
@@ -16,12 +20,14 @@ uint32_t CRC32::Reflect(uint32_t value, int bits) {
 
 // Entry i: the reflected byte shifted into the top byte, eight steps of the
 // generator most significant bit first, the result reflected over 32 bits.
-void CRC32::BuildTable() {
+CRC32::Table CRC32::BuildTable() {
+    Table table{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t reg = Reflect(i, 8) << 24;
         for (int step = 0; step < 8; ++step) reg = (reg & 0x80000000u) ? (reg << 1) ^ kGenerator : (reg << 1);
-        m_table[i] = Reflect(reg, 32);
+        table.entries[i] = Reflect(reg, 32);
     }
+    return table;
 }
 
 uint32_t CRC32::Calculate(const void* data, std::size_t length) const {

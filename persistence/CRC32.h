@@ -1,7 +1,7 @@
 // The CRC-32 that protects the private DEVMODE part: the reflected IEEE 802.3
 // polynomial 0x04C11DB7 (the one zlib and PNG use), register preset to
-// 0xFFFFFFFF and complemented at the end. The table is built by the
-// constructor; nothing is cached between instances.
+// 0xFFFFFFFF and complemented at the end. The table is built once per
+// process, on the first instance, and shared by all.
 #pragma once
 
 #include <cstddef>
@@ -16,8 +16,11 @@ public:
     uint32_t Calculate(const void* data, std::size_t length) const;
 
 private:
-    void BuildTable();
+    struct Table {
+        uint32_t entries[256];
+    };
+    static Table BuildTable();
     static uint32_t Reflect(uint32_t value, int bits);
 
-    uint32_t m_table[256];
+    const uint32_t* m_table;
 };

@@ -1,6 +1,7 @@
 #include "DevMode.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <zlib.h>
@@ -110,15 +111,21 @@ bool CDevMode::TryInitDriverWithPrivateDevmode(const void* blockIn, std::size_t 
         return false;
     }
 
-    std::vector<unsigned char> records;
+    // Only a record set inflated to its full length is read, so the
+    // buffer inflation writes into needs no filling first.
+    std::vector<unsigned char> remembered;
+    std::unique_ptr<unsigned char[]> inflated;
+    unsigned char* records = nullptr;
     std::size_t produced = 0;
     int zresult = Z_OK;
-    if (RememberedRecords(block + kRecordsOffset, kRecordsCapacity, records)) {
-        produced = records.size();
+    if (RememberedRecords(block + kRecordsOffset, kRecordsCapacity, remembered)) {
+        records = remembered.data();
+        produced = remembered.size();
         LogUncompressed(produced);
     } else {
-        records.assign(recordSetLength, kFiller);
-        zresult = UncompressBuffer(records.data(), records.size(), block + kRecordsOffset, kRecordsCapacity, produced);
+        inflated.reset(new unsigned char[recordSetLength]);
+        records = inflated.get();
+        zresult = UncompressBuffer(records, recordSetLength, block + kRecordsOffset, kRecordsCapacity, produced);
     }
     // A stream that is damaged, cut, or inflates to another length is not
     // the record set: nothing of it reaches the store.
@@ -128,7 +135,7 @@ bool CDevMode::TryInitDriverWithPrivateDevmode(const void* blockIn, std::size_t 
         return false;
     }
 
-    CPrivateDevmodeIO io(records.data());
+    CPrivateDevmodeIO io(records);
     const bool taken = io.Import();
     if (!taken) {
         Log(LOG_WARN, 0, devmodetext::kTryInitDriverWithPrivateDevmode, devmodetext::kRecordRefused,

@@ -50,6 +50,17 @@ void COutputFile::InitMultiByteCharBuffer() {
     }
     if (m_strText.IsEmpty()) return;
     const int chars = m_strText.GetLength();
+    const char16_t* text = m_strText.GetString();
+    // PostScript and the ticket are nearly always ASCII, which reads the
+    // same in UTF-8, one byte per character.
+    bool ascii = true;
+    for (int i = 0; i < chars && ascii; ++i) ascii = text[i] < 0x80;
+    if (ascii) {
+        m_pUtf8 = std::make_unique<char[]>(static_cast<size_t>(chars) + 1);
+        for (int i = 0; i < chars; ++i) m_pUtf8[static_cast<size_t>(i)] = static_cast<char>(text[i]);
+        m_iUtf8Size = chars;
+        return;
+    }
     const int needed = WideCharToMultiByte(CP_UTF8, 0, m_strText.GetString(), chars, nullptr, 0, nullptr, nullptr);
     if (needed <= 0) return;
     m_pUtf8 = std::make_unique<char[]>(static_cast<size_t>(needed) + 1);

@@ -80,6 +80,14 @@ std::unique_ptr<CDataTypeTabCaption> ReadCaptions() {
     return value;
 }
 
+// Whether captions are in use, read in place: most jobs have none, and the
+// captions are 21 KB. The count is clamped as a copy's would be.
+bool HasCaptions() {
+    DataStorage* store = DataStorage::GetInstance(0);
+    const CDataTypeTabCaption* captions = store ? store->PeekData<CDataTypeTabCaption>(ItemId::TabCaption) : nullptr;
+    return captions && captions->GetCaptionCount() > 0;
+}
+
 void StoreCaptions(const CDataTypeTabCaption& value) {
     if (DataStorage* store = DataStorage::GetInstance(0)) store->SetData(CHANGEMODE_COMMIT, ItemId::TabCaption, value);
 }
@@ -227,6 +235,7 @@ void PSInjectTabCaptions::InjectTabCaption(int dwIndex, COutputFile* pFile, int 
 
 BOOL PSInjectTabCaptions::InjectPostscript(DWORD dwIndex, COutputFile* pFile, int iPageNr) {
     CInsertPDLBase::InjectPostscript(dwIndex, pFile, iPageNr);
+    if (!HasCaptions()) return TRUE;
     auto captions = ReadCaptions();
     if (captions->m_iCaptions <= 0) return TRUE;
 

@@ -16,10 +16,16 @@ std::u16string FormatFixed(const double& value, int precision) {
 }
 
 std::u16string IntToWString(int value) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return Utf8ToUtf16(out.str());
+    // The digits of the classic locale: no grouping, a leading '-' only.
+    char16_t digits[12];
+    char16_t* p = digits + sizeof(digits) / sizeof(digits[0]);
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) *--p = u'-';
+    return std::u16string(p, digits + sizeof(digits) / sizeof(digits[0]));
 }
 
 std::u16string IntToWString(int value, int width) {

@@ -3,8 +3,27 @@
 
 #include "CodePages.h"
 
+namespace {
+
+// Text of ASCII characters only reads the same in both encodings, one byte
+// per unit, so it needs no trip through the converter.
+bool IsAscii(const std::u16string& text) {
+    for (char16_t c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+bool IsAscii(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string Utf16ToUtf8(const std::u16string& text) {
     if (text.empty()) return std::string();
+    if (IsAscii(text)) return std::string(text.begin(), text.end());
     const int units = static_cast<int>(text.size());
     int needed = WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
     if (needed <= 0) return std::string();
@@ -16,6 +35,7 @@ std::string Utf16ToUtf8(const std::u16string& text) {
 
 std::u16string Utf8ToUtf16(const std::string& text) {
     if (text.empty()) return std::u16string();
+    if (IsAscii(text)) return std::u16string(text.begin(), text.end());
     const int bytes = static_cast<int>(text.size());
     int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, nullptr, 0);
     if (needed <= 0) return std::u16string();

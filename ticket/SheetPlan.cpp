@@ -41,9 +41,11 @@ bool IsInsertedSheet(const SPageProgramStepDataTag& record) {
 }
 
 bool HasTabCaptions() {
-    auto captions = std::make_unique<CDataTypeTabCaption>();
-    DataStorage::GetInstance(0)->GetData(CDataTypeTabCaption::kItemId, *captions);
-    return captions->m_iCaptions > 0;
+    // Read in place: the captions are 21 KB, the answer one count, taken
+    // through the same clamp a copy would apply.
+    const CDataTypeTabCaption* captions =
+        DataStorage::GetInstance(0)->PeekData<CDataTypeTabCaption>(CDataTypeTabCaption::kItemId);
+    return captions && captions->GetCaptionCount() > 0;
 }
 
 int GetStepMediaId(const SheetPlan& plan, int index) {

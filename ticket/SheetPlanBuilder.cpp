@@ -64,7 +64,11 @@ void CJDFTicket::BuildSheetPlan() {
     DataStorage* store = DataStorage::GetInstance(0);
     auto source = std::make_unique<SheetPlan>();
     store->GetData(SheetPlan::kItemId, *source);
-    auto plan = std::make_unique<SheetPlan>(*source);
+    // The source has been through the type's copy rule on its way out of
+    // the store, so a second pass would change no byte: the plan starts as
+    // its bytes.
+    auto plan = std::make_unique<SheetPlan>();
+    CopyRecordBytes(*plan, *source);
     CDataTypeCovers covers;
     store->GetData(CDataTypeCovers::kItemId, covers);
     CDataTypeCoverType coverType;

@@ -30,7 +30,20 @@ bool RepointCovers(DataStorage& store, int32_t oldKey, int32_t newKey, int chang
     return replaced;
 }
 
+// Whether a step of the programme up to its first empty one uses `key`.
+bool StepsUse(const CDataTypePageProgrammer& programme, int32_t key) {
+    for (const auto& step : programme.m_sPageProgram.aPageProgramStepData) {
+        if (step.IsEmpty()) break;
+        if (step.iMediaTypeID == key) return true;
+    }
+    return false;
+}
+
 bool RepointSteps(DataStorage& store, int32_t oldKey, int32_t newKey, int changeMode) {
+    // Most calls find no step to re-point: the store's programme answers
+    // that in place, without a copy.
+    const CDataTypePageProgrammer* current = store.PeekData<CDataTypePageProgrammer>(ItemId::PageProgrammer);
+    if (current && !StepsUse(*current, oldKey)) return false;
     // 78 KB: on the heap.
     auto programme = std::make_unique<CDataTypePageProgrammer>();
     store.GetData(ItemId::PageProgrammer, *programme);
