@@ -151,6 +151,9 @@ int OpenObjectCount();
 void UseSystemFonts();
 bool UseFontFiles(const std::vector<std::string>& files);
 bool UseFontDirectory(const std::string& directory);
+// Frees the font configurations held for the process (a library that holds
+// them calls it as it is unloaded); the next resolution loads them afresh.
+void ReleaseFontSystem();
 
 // What a font resolved to.
 struct FontInfo {

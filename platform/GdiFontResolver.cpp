@@ -155,6 +155,16 @@ void UseSystemFonts() {
     detail::ResetFontSystem();
 }
 
+void ReleaseFontSystem() {
+    std::lock_guard<std::mutex> g(detail::Lock());
+    detail::FontSystem& f = detail::F();
+    if (f.pinned) FcConfigDestroy(f.pinned);
+    if (f.system) FcConfigDestroy(f.system);
+    f.pinned = nullptr;
+    f.system = nullptr;
+    ++f.generation;
+}
+
 bool UseFontFiles(const std::vector<std::string>& files) {
     std::lock_guard<std::mutex> g(detail::Lock());
     FcConfig* config = FcConfigCreate();

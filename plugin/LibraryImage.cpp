@@ -13,6 +13,7 @@
 #include "DriverInfo.h"
 #include "DriverInfoHooks.h"
 #include "FormsDataBase.h"
+#include "Gdi.h"
 #include "InjectorList.h"
 #include "Module.h"
 #include "ModuleHandle.h"
@@ -116,6 +117,7 @@ struct LibraryImage {
         DllMain(GetThisModuleHandle(), DLL_PROCESS_DETACH, nullptr);
         SetUnloadHooks(UnloadHooks());
         SetDriverInfoHooks(DriverInfoHooks());
+        host::gdi::ReleaseFontSystem();
     }
 };
 

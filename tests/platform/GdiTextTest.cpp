@@ -119,6 +119,20 @@ TEST_F(GdiText, FaceNamesTheFontSystemDoesNotKnowFallBackToItsDefault) {
     }
 }
 
+// What an unloading library does: the configurations are freed, and a later
+// resolution loads the system's afresh (the restriction to files is gone).
+TEST_F(GdiText, FontsResolveAgainAfterTheFontSystemIsReleased) {
+    host::gdi::ReleaseFontSystem();
+    host::gdi::ReleaseFontSystem();
+    HFONT f = MakeFont(-20, FW_NORMAL, false, u"No Such Face");
+    ASSERT_NE(f, nullptr);
+    host::gdi::FontInfo info;
+    ASSERT_TRUE(host::gdi::DescribeFont(f, &info));
+    EXPECT_FALSE(info.file.empty());
+    EXPECT_NE(info.family, u"");
+    DeleteObject(f);
+}
+
 TEST_F(GdiText, ResolutionAmongSeveralFilesFollowsTheFamily) {
     if (!HaveFile(kDejaVuSerif)) {
         GTEST_SKIP() << "no " << kDejaVuSerif;
