@@ -1,7 +1,10 @@
 #include "SimMachine.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "LastError.h"
@@ -15,16 +18,90 @@ struct Failure {
     int skip;
 };
 
+// The calls one thread has made: the thread counts under a lock of its own,
+// which only a reader of the counters takes besides it, so that concurrent
+// calls do not wait for each other.
+struct ThreadCounts {
+    std::mutex lock;
+    std::map<std::string, int, std::less<>> counts;
+};
+
 struct State {
     std::mutex lock;
     std::vector<void (*)()> resets;
     std::map<std::string, Failure> failures;
-    std::map<std::string, int> counts;
+    // The number of forced failures: a call looks them up only when some are set.
+    std::atomic<size_t> armed{0};
+    // Counts of threads that have ended, and the threads that count now.
+    std::map<std::string, int> ended;
+    std::set<ThreadCounts*> live;
 };
 
 State& S() {
     static State* s = new State;  // never destroyed: used by static destructors at exit
     return *s;
+}
+
+// The calling thread's counters, handed over to the machine when the thread
+// ends. A call made after that (from another thread-local's destructor)
+// counts straight into the handed-over counts.
+thread_local ThreadCounts* t_counts = nullptr;
+thread_local bool t_countsEnded = false;
+
+struct ThreadCountsEnd {
+    ~ThreadCountsEnd() {
+        t_countsEnded = true;
+        if (!t_counts) return;
+        std::lock_guard<std::mutex> g(S().lock);
+        {
+            std::lock_guard<std::mutex> c(t_counts->lock);
+            for (const auto& [call, n] : t_counts->counts) S().ended[call] += n;
+        }
+        S().live.erase(t_counts);
+        delete t_counts;
+        t_counts = nullptr;
+    }
+};
+
+void Count(const char* call) {
+    if (t_countsEnded) {
+        std::lock_guard<std::mutex> g(S().lock);
+        ++S().ended[call];
+        return;
+    }
+    if (!t_counts) {
+        static thread_local ThreadCountsEnd end;
+        t_counts = new ThreadCounts;
+        std::lock_guard<std::mutex> g(S().lock);
+        S().live.insert(t_counts);
+    }
+    std::lock_guard<std::mutex> c(t_counts->lock);
+    auto it = t_counts->counts.find(std::string_view(call));
+    if (it == t_counts->counts.end()) t_counts->counts.emplace(call, 1);
+    else ++it->second;
+}
+
+// Every thread's counts added up; the machine's lock is held.
+std::map<std::string, int> SumCounts() {
+    std::map<std::string, int> sum = S().ended;
+    for (ThreadCounts* t : S().live) {
+        std::lock_guard<std::mutex> c(t->lock);
+        for (const auto& [call, n] : t->counts) sum[call] += n;
+    }
+    return sum;
+}
+
+void ClearCounts() {
+    S().ended.clear();
+    for (ThreadCounts* t : S().live) {
+        std::lock_guard<std::mutex> c(t->lock);
+        t->counts.clear();
+    }
+}
+
+void ClearFailuresLocked() {
+    S().failures.clear();
+    S().armed.store(0, std::memory_order_release);
 }
 
 }  // namespace
@@ -39,8 +116,8 @@ void ResetMachine() {
     {
         std::lock_guard<std::mutex> g(S().lock);
         resets = S().resets;
-        S().failures.clear();
-        S().counts.clear();
+        ClearFailuresLocked();
+        ClearCounts();
     }
     for (auto r : resets) r();
 }
@@ -48,34 +125,37 @@ void ResetMachine() {
 void FailCall(const std::string& call, DWORD error, int times, int skip) {
     std::lock_guard<std::mutex> g(S().lock);
     S().failures[call] = Failure{error, times, skip};
+    S().armed.store(S().failures.size(), std::memory_order_release);
 }
 
 void ClearFailures() {
     std::lock_guard<std::mutex> g(S().lock);
-    S().failures.clear();
+    ClearFailuresLocked();
 }
 
 int CallCount(const std::string& call) {
     std::lock_guard<std::mutex> g(S().lock);
-    auto it = S().counts.find(call);
-    return it == S().counts.end() ? 0 : it->second;
+    const std::map<std::string, int> sum = SumCounts();
+    auto it = sum.find(call);
+    return it == sum.end() ? 0 : it->second;
 }
 
 std::map<std::string, int> CallCounts() {
     std::lock_guard<std::mutex> g(S().lock);
-    return S().counts;
+    return SumCounts();
 }
 
 void ResetCallCounts() {
     std::lock_guard<std::mutex> g(S().lock);
-    S().counts.clear();
+    ClearCounts();
 }
 
 DWORD EnterCall(const char* call) {
+    Count(call);
+    if (S().armed.load(std::memory_order_acquire) == 0) return 0;
     DWORD error = 0;
     {
         std::lock_guard<std::mutex> g(S().lock);
-        ++S().counts[call];
         auto it = S().failures.find(call);
         if (it != S().failures.end()) {
             Failure& f = it->second;
@@ -83,7 +163,10 @@ DWORD EnterCall(const char* call) {
                 --f.skip;
             } else if (f.times != 0) {
                 error = f.error;
-                if (f.times > 0 && --f.times == 0) S().failures.erase(it);
+                if (f.times > 0 && --f.times == 0) {
+                    S().failures.erase(it);
+                    S().armed.store(S().failures.size(), std::memory_order_release);
+                }
             }
         }
     }

@@ -1,14 +1,17 @@
 #include "Spooler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <memory>
 
 #include "LastError.h"
 #include "SimMachine.h"
 #include "Sync.h"
+#include "WriterFirstMutex.h"
 
 namespace {
 
@@ -30,19 +33,28 @@ struct DataValue {
     std::vector<BYTE> bytes;
 };
 
+// A printer's settings and jobs are kept as shared snapshots: a query takes
+// them under the lock and lays out its record after letting go of it, and a
+// change puts a new snapshot in place.
 struct Printer {
-    PrinterConfig config;
-    std::map<DWORD, JobConfig> jobs;
+    std::shared_ptr<const PrinterConfig> config = std::make_shared<const PrinterConfig>();
+    std::map<DWORD, std::shared_ptr<const JobConfig>> jobs;
     // folded key -> folded value name -> value
     std::map<std::u16string, std::map<std::u16string, DataValue>> data;
 };
 
+// Queries take the lock shared, so that jobs on many threads read the
+// spooler at once; changes take it alone.
 struct State {
-    std::mutex lock;
+    host::WriterFirstMutex lock;
     std::map<std::u16string, Printer> printers;  // by folded name
     std::vector<PortConfig> ports;
     std::vector<FormConfig> forms;
+    // Forced "needed size 0" answers, under a lock of their own since queries
+    // take them; `neededSizeZeroArmed` says whether any is set.
+    std::mutex neededSizeZeroLock;
     std::map<std::string, int> neededSizeZero;
+    std::atomic<bool> neededSizeZeroArmed{false};
 };
 
 State& S() {
@@ -52,11 +64,13 @@ State& S() {
 
 void Reset() {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     s.printers.clear();
     s.ports.clear();
     s.forms.clear();
+    std::lock_guard<std::mutex> n(s.neededSizeZeroLock);
     s.neededSizeZero.clear();
+    s.neededSizeZeroArmed.store(false, std::memory_order_release);
 }
 
 const bool kRegistered = (host::RegisterReset(&Reset), true);
@@ -123,9 +137,12 @@ private:
 
 // Takes one "needed size 0" answer of the call, when one is forced.
 bool TakeNeededSizeZero(State& s, const char* call) {
+    if (!s.neededSizeZeroArmed.load(std::memory_order_acquire)) return false;
+    std::lock_guard<std::mutex> g(s.neededSizeZeroLock);
     auto it = s.neededSizeZero.find(call);
     if (it == s.neededSizeZero.end()) return false;
     if (it->second > 0 && --it->second == 0) s.neededSizeZero.erase(it);
+    s.neededSizeZeroArmed.store(!s.neededSizeZero.empty(), std::memory_order_release);
     return true;
 }
 
@@ -155,9 +172,10 @@ std::shared_ptr<PrinterHandle> HandleObject(HANDLE h) {
     return h ? host::handles::LookupAs<PrinterHandle>(h) : nullptr;
 }
 
-// A handle whose printer was removed meanwhile names nothing.
-Printer* FromHandle(State& s, HANDLE h) {
-    auto o = HandleObject(h);
+// A handle whose printer was removed meanwhile names nothing. The handle is
+// looked up before the spooler's lock is taken (`HandleObject`), so that no
+// thread waits for the handle table while it holds the spooler.
+Printer* FromHandle(State& s, const std::shared_ptr<PrinterHandle>& o) {
     if (!o) return nullptr;
     auto p = s.printers.find(o->printer);
     return p == s.printers.end() ? nullptr : &p->second;
@@ -172,14 +190,13 @@ std::u16string KeyOf(const std::u16string& key) {
     return Fold(key.empty() ? std::u16string(host::spooler::kDriverDataKey) : key);
 }
 
-void BuildPrinterInfo2(const Printer& p, Blob& b) {
-    const PrinterConfig& c = p.config;
+void BuildPrinterInfo2(const PrinterConfig& c, DWORD jobs, Blob& b) {
     PRINTER_INFO_2W r{};
     r.Attributes = c.attributes;
     r.Priority = 1;
     r.DefaultPriority = 1;
     r.Status = c.status;
-    r.cJobs = static_cast<DWORD>(p.jobs.size());
+    r.cJobs = jobs;
     b.PutStruct(0, r);
     b.OptionalText(offsetof(PRINTER_INFO_2W, pServerName), c.serverName);
     b.Text(offsetof(PRINTER_INFO_2W, pPrinterName), c.name);
@@ -195,32 +212,32 @@ void BuildPrinterInfo2(const Printer& p, Blob& b) {
     b.Text(offsetof(PRINTER_INFO_2W, pParameters), c.parameters);
 }
 
-void BuildPrinterInfo4(const Printer& p, Blob& b) {
+void BuildPrinterInfo4(const PrinterConfig& c, Blob& b) {
     PRINTER_INFO_4W r{};
-    r.Attributes = p.config.attributes;
+    r.Attributes = c.attributes;
     b.PutStruct(0, r);
-    b.Text(offsetof(PRINTER_INFO_4W, pPrinterName), p.config.name);
-    b.OptionalText(offsetof(PRINTER_INFO_4W, pServerName), p.config.serverName);
+    b.Text(offsetof(PRINTER_INFO_4W, pPrinterName), c.name);
+    b.OptionalText(offsetof(PRINTER_INFO_4W, pServerName), c.serverName);
 }
 
-void BuildPrinterInfo5(const Printer& p, Blob& b) {
+void BuildPrinterInfo5(const PrinterConfig& c, Blob& b) {
     PRINTER_INFO_5W r{};
-    r.Attributes = p.config.attributes;
+    r.Attributes = c.attributes;
     r.DeviceNotSelectedTimeout = 15000;
     r.TransmissionRetryTimeout = 45000;
     b.PutStruct(0, r);
-    b.Text(offsetof(PRINTER_INFO_5W, pPrinterName), p.config.name);
-    b.Text(offsetof(PRINTER_INFO_5W, pPortName), p.config.portName);
+    b.Text(offsetof(PRINTER_INFO_5W, pPrinterName), c.name);
+    b.Text(offsetof(PRINTER_INFO_5W, pPortName), c.portName);
 }
 
-void BuildDriverInfo6(const Printer& p, Blob& b) {
-    const auto& d = p.config.driver;
+void BuildDriverInfo6(const PrinterConfig& c, Blob& b) {
+    const auto& d = c.driver;
     DRIVER_INFO_6W r{};
     r.cVersion = d.version;
     r.ftDriverDate = d.driverDate;
     r.dwlDriverVersion = d.driverVersion;
     b.PutStruct(0, r);
-    b.Text(offsetof(DRIVER_INFO_6W, pName), p.config.driverName);
+    b.Text(offsetof(DRIVER_INFO_6W, pName), c.driverName);
     b.Text(offsetof(DRIVER_INFO_6W, pEnvironment), d.environment);
     b.Text(offsetof(DRIVER_INFO_6W, pDriverPath), d.driverPath);
     b.Text(offsetof(DRIVER_INFO_6W, pDataFile), d.dataFile);
@@ -236,7 +253,7 @@ void BuildDriverInfo6(const Printer& p, Blob& b) {
     b.Text(offsetof(DRIVER_INFO_6W, pszProvider), d.provider);
 }
 
-void BuildJobInfo2(const Printer& p, const JobConfig& j, DWORD position, Blob& b) {
+void BuildJobInfo2(const PrinterConfig& c, const JobConfig& j, DWORD position, Blob& b) {
     JOB_INFO_2W r{};
     r.JobId = j.id;
     r.Status = j.status;
@@ -247,20 +264,20 @@ void BuildJobInfo2(const Printer& p, const JobConfig& j, DWORD position, Blob& b
     r.Submitted = j.submitted;
     r.PagesPrinted = j.pagesPrinted;
     b.PutStruct(0, r);
-    b.Text(offsetof(JOB_INFO_2W, pPrinterName), p.config.name);
+    b.Text(offsetof(JOB_INFO_2W, pPrinterName), c.name);
     b.Text(offsetof(JOB_INFO_2W, pMachineName), j.machineName);
     b.Text(offsetof(JOB_INFO_2W, pUserName), j.userName);
     b.Text(offsetof(JOB_INFO_2W, pDocument), j.document);
     b.Text(offsetof(JOB_INFO_2W, pNotifyName), j.notifyName.empty() ? j.userName : j.notifyName);
     b.Text(offsetof(JOB_INFO_2W, pDatatype), j.dataType);
-    b.Text(offsetof(JOB_INFO_2W, pPrintProcessor), p.config.printProcessor);
+    b.Text(offsetof(JOB_INFO_2W, pPrintProcessor), c.printProcessor);
     b.Text(offsetof(JOB_INFO_2W, pParameters), j.parameters);
-    b.Text(offsetof(JOB_INFO_2W, pDriverName), p.config.driverName);
-    b.Bytes(offsetof(JOB_INFO_2W, pDevMode), j.devMode.empty() ? p.config.devMode : j.devMode);
+    b.Text(offsetof(JOB_INFO_2W, pDriverName), c.driverName);
+    b.Bytes(offsetof(JOB_INFO_2W, pDevMode), j.devMode.empty() ? c.devMode : j.devMode);
     b.OptionalText(offsetof(JOB_INFO_2W, pStatus), j.statusText);
 }
 
-DWORD GetData(State& s, HANDLE h, const char* call, const std::u16string& key, LPCWSTR valueName, LPDWORD pType,
+DWORD GetData(State& s, const std::shared_ptr<PrinterHandle>& h, const char* call, const std::u16string& key, LPCWSTR valueName, LPDWORD pType,
               LPBYTE pData, DWORD nSize, LPDWORD pcbNeeded) {
     Printer* p = FromHandle(s, h);
     if (!p) return ERROR_INVALID_HANDLE;
@@ -281,7 +298,7 @@ DWORD GetData(State& s, HANDLE h, const char* call, const std::u16string& key, L
     return ERROR_SUCCESS;
 }
 
-DWORD SetData(State& s, HANDLE h, const std::u16string& key, LPCWSTR valueName, DWORD type, const BYTE* pData,
+DWORD SetData(State& s, const std::shared_ptr<PrinterHandle>& h, const std::u16string& key, LPCWSTR valueName, DWORD type, const BYTE* pData,
               DWORD cbData) {
     Printer* p = FromHandle(s, h);
     if (!p) return ERROR_INVALID_HANDLE;
@@ -292,7 +309,7 @@ DWORD SetData(State& s, HANDLE h, const std::u16string& key, LPCWSTR valueName, 
     return ERROR_SUCCESS;
 }
 
-DWORD DeleteData(State& s, HANDLE h, const std::u16string& key, LPCWSTR valueName) {
+DWORD DeleteData(State& s, const std::shared_ptr<PrinterHandle>& h, const std::u16string& key, LPCWSTR valueName) {
     Printer* p = FromHandle(s, h);
     if (!p) return ERROR_INVALID_HANDLE;
     if (!valueName) return ERROR_INVALID_PARAMETER;
@@ -309,7 +326,7 @@ BOOL OpenPrinterW(LPCWSTR pPrinterName, HANDLE* phPrinter, PRINTER_DEFAULTSW* /*
     if (!phPrinter) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
     *phPrinter = nullptr;
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::shared_lock<host::WriterFirstMutex> g(s.lock);
     if (!pPrinterName || !FromName(s, pPrinterName)) {
         SetLastError(ERROR_INVALID_PRINTER_NAME);
         return FALSE;
@@ -329,14 +346,21 @@ BOOL ClosePrinter(HANDLE hPrinter) {
 
 BOOL GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf, LPDWORD pcbNeeded) {
     if (host::EnterCall("GetPrinterW")) return FALSE;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    Printer* p = FromHandle(s, hPrinter);
-    if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
+    std::shared_ptr<const PrinterConfig> config;
+    DWORD jobs = 0;
+    {
+        std::shared_lock<host::WriterFirstMutex> g(s.lock);
+        Printer* p = FromHandle(s, handle);
+        if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
+        config = p->config;
+        jobs = static_cast<DWORD>(p->jobs.size());
+    }
     switch (Level) {
-        case 2: { Blob b(sizeof(PRINTER_INFO_2W)); BuildPrinterInfo2(*p, b); return Deliver(s, "GetPrinterW", b, pPrinter, cbBuf, pcbNeeded); }
-        case 4: { Blob b(sizeof(PRINTER_INFO_4W)); BuildPrinterInfo4(*p, b); return Deliver(s, "GetPrinterW", b, pPrinter, cbBuf, pcbNeeded); }
-        case 5: { Blob b(sizeof(PRINTER_INFO_5W)); BuildPrinterInfo5(*p, b); return Deliver(s, "GetPrinterW", b, pPrinter, cbBuf, pcbNeeded); }
+        case 2: { Blob b(sizeof(PRINTER_INFO_2W)); BuildPrinterInfo2(*config, jobs, b); return Deliver(s, "GetPrinterW", b, pPrinter, cbBuf, pcbNeeded); }
+        case 4: { Blob b(sizeof(PRINTER_INFO_4W)); BuildPrinterInfo4(*config, b); return Deliver(s, "GetPrinterW", b, pPrinter, cbBuf, pcbNeeded); }
+        case 5: { Blob b(sizeof(PRINTER_INFO_5W)); BuildPrinterInfo5(*config, b); return Deliver(s, "GetPrinterW", b, pPrinter, cbBuf, pcbNeeded); }
         default: SetLastError(ERROR_INVALID_LEVEL); return FALSE;
     }
 }
@@ -344,39 +368,52 @@ BOOL GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf, LPD
 BOOL GetPrinterDriverW(HANDLE hPrinter, LPCWSTR pEnvironment, DWORD Level, LPBYTE pDriverInfo, DWORD cbBuf,
                        LPDWORD pcbNeeded) {
     if (host::EnterCall("GetPrinterDriverW")) return FALSE;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    Printer* p = FromHandle(s, hPrinter);
-    if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
+    std::shared_ptr<const PrinterConfig> config;
+    {
+        std::shared_lock<host::WriterFirstMutex> g(s.lock);
+        Printer* p = FromHandle(s, handle);
+        if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
+        config = p->config;
+    }
     if (Level != 6) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
-    if (pEnvironment && Fold(pEnvironment) != Fold(p->config.driver.environment)) {
+    if (pEnvironment && Fold(pEnvironment) != Fold(config->driver.environment)) {
         SetLastError(ERROR_UNKNOWN_PRINTER_DRIVER);
         return FALSE;
     }
     Blob b(sizeof(DRIVER_INFO_6W));
-    BuildDriverInfo6(*p, b);
+    BuildDriverInfo6(*config, b);
     return Deliver(s, "GetPrinterDriverW", b, pDriverInfo, cbBuf, pcbNeeded);
 }
 
 BOOL GetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD cbBuf, LPDWORD pcbNeeded) {
     if (host::EnterCall("GetJobW")) return FALSE;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    Printer* p = FromHandle(s, hPrinter);
-    if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
-    if (Level != 2) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
-    auto j = p->jobs.find(JobId);
-    if (JobId == 0 || j == p->jobs.end()) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
-    DWORD position = static_cast<DWORD>(std::distance(p->jobs.begin(), j)) + 1;
+    std::shared_ptr<const PrinterConfig> config;
+    std::shared_ptr<const JobConfig> job;
+    DWORD position = 0;
+    {
+        std::shared_lock<host::WriterFirstMutex> g(s.lock);
+        Printer* p = FromHandle(s, handle);
+        if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
+        if (Level != 2) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
+        auto j = p->jobs.find(JobId);
+        if (JobId == 0 || j == p->jobs.end()) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
+        position = static_cast<DWORD>(std::distance(p->jobs.begin(), j)) + 1;
+        config = p->config;
+        job = j->second;
+    }
     Blob b(sizeof(JOB_INFO_2W));
-    BuildJobInfo2(*p, j->second, position, b);
+    BuildJobInfo2(*config, *job, position, b);
     return Deliver(s, "GetJobW", b, pJob, cbBuf, pcbNeeded);
 }
 
 BOOL EnumPortsW(LPCWSTR pName, DWORD Level, LPBYTE pPort, DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned) {
     if (host::EnterCall("EnumPortsW")) return FALSE;
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::shared_lock<host::WriterFirstMutex> g(s.lock);
     if (pName && *pName) { SetLastError(ERROR_INVALID_NAME); return FALSE; }
     if (Level != 2) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
     if (!pcReturned) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
@@ -399,9 +436,10 @@ BOOL EnumPortsW(LPCWSTR pName, DWORD Level, LPBYTE pPort, DWORD cbBuf, LPDWORD p
 
 BOOL EnumFormsW(HANDLE hPrinter, DWORD Level, LPBYTE pForm, DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned) {
     if (host::EnterCall("EnumFormsW")) return FALSE;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    if (!FromHandle(s, hPrinter)) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
+    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    if (!FromHandle(s, handle)) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
     if (Level != 1) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
     if (!pcReturned) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
     *pcReturned = 0;
@@ -426,49 +464,55 @@ BOOL EnumFormsW(HANDLE hPrinter, DWORD Level, LPBYTE pForm, DWORD cbBuf, LPDWORD
 DWORD GetPrinterDataW(HANDLE hPrinter, LPCWSTR pValueName, LPDWORD pType, LPBYTE pData, DWORD nSize,
                       LPDWORD pcbNeeded) {
     if (DWORD e = host::EnterCall("GetPrinterDataW")) return e;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    return GetData(s, hPrinter, "GetPrinterDataW", std::u16string(), pValueName, pType, pData, nSize, pcbNeeded);
+    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    return GetData(s, handle, "GetPrinterDataW", std::u16string(), pValueName, pType, pData, nSize, pcbNeeded);
 }
 
 DWORD GetPrinterDataExW(HANDLE hPrinter, LPCWSTR pKeyName, LPCWSTR pValueName, LPDWORD pType, LPBYTE pData,
                         DWORD nSize, LPDWORD pcbNeeded) {
     if (DWORD e = host::EnterCall("GetPrinterDataExW")) return e;
     if (!pKeyName || !*pKeyName) return ERROR_INVALID_PARAMETER;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    return GetData(s, hPrinter, "GetPrinterDataExW", pKeyName, pValueName, pType, pData, nSize, pcbNeeded);
+    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    return GetData(s, handle, "GetPrinterDataExW", pKeyName, pValueName, pType, pData, nSize, pcbNeeded);
 }
 
 DWORD SetPrinterDataW(HANDLE hPrinter, LPCWSTR pValueName, DWORD Type, const BYTE* pData, DWORD cbData) {
     if (DWORD e = host::EnterCall("SetPrinterDataW")) return e;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    return SetData(s, hPrinter, std::u16string(), pValueName, Type, pData, cbData);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    return SetData(s, handle, std::u16string(), pValueName, Type, pData, cbData);
 }
 
 DWORD SetPrinterDataExW(HANDLE hPrinter, LPCWSTR pKeyName, LPCWSTR pValueName, DWORD Type, const BYTE* pData,
                         DWORD cbData) {
     if (DWORD e = host::EnterCall("SetPrinterDataExW")) return e;
     if (!pKeyName || !*pKeyName) return ERROR_INVALID_PARAMETER;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    return SetData(s, hPrinter, pKeyName, pValueName, Type, pData, cbData);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    return SetData(s, handle, pKeyName, pValueName, Type, pData, cbData);
 }
 
 DWORD DeletePrinterDataW(HANDLE hPrinter, LPCWSTR pValueName) {
     if (DWORD e = host::EnterCall("DeletePrinterDataW")) return e;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    return DeleteData(s, hPrinter, std::u16string(), pValueName);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    return DeleteData(s, handle, std::u16string(), pValueName);
 }
 
 DWORD DeletePrinterDataExW(HANDLE hPrinter, LPCWSTR pKeyName, LPCWSTR pValueName) {
     if (DWORD e = host::EnterCall("DeletePrinterDataExW")) return e;
     if (!pKeyName || !*pKeyName) return ERROR_INVALID_PARAMETER;
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    return DeleteData(s, hPrinter, pKeyName, pValueName);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    return DeleteData(s, handle, pKeyName, pValueName);
 }
 
 namespace host {
@@ -476,10 +520,10 @@ namespace spooler {
 
 void AddPrinter(const PrinterConfig& printer) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     Printer& p = s.printers[Fold(printer.name)];
     p = Printer{};
-    p.config = printer;
+    p.config = std::make_shared<const PrinterConfig>(printer);
     if (!printer.uncName.empty()) {
         DataValue v;
         v.type = REG_SZ;
@@ -491,66 +535,109 @@ void AddPrinter(const PrinterConfig& printer) {
 
 bool RemovePrinter(const std::u16string& name) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     return s.printers.erase(Fold(name)) > 0;
 }
 
 bool HasPrinter(const std::u16string& name) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::shared_lock<host::WriterFirstMutex> g(s.lock);
     return FromName(s, name) != nullptr;
 }
 
-bool SetPrinterDevMode(const std::u16string& printer, const std::vector<BYTE>& devMode) {
+// Puts a changed copy of a printer's settings in place. The copy is made
+// without the lock; should another change come first, it is made again.
+// `change` returns false when it changes nothing.
+template <class Change>
+bool ChangeConfig(const std::u16string& printer, Change change) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    Printer* p = FromName(s, printer);
-    if (!p) return false;
-    p->config.devMode = devMode;
-    return true;
+    for (;;) {
+        std::shared_ptr<const PrinterConfig> before;
+        {
+            std::shared_lock<host::WriterFirstMutex> g(s.lock);
+            Printer* p = FromName(s, printer);
+            if (!p) return false;
+            before = p->config;
+        }
+        auto after = std::make_shared<PrinterConfig>(*before);
+        if (!change(*after)) return true;
+        std::shared_ptr<const PrinterConfig> replaced;  // released without the lock
+        std::lock_guard<host::WriterFirstMutex> g(s.lock);
+        Printer* p = FromName(s, printer);
+        if (!p) return false;
+        if (p->config != before) continue;
+        replaced = std::move(p->config);
+        p->config = std::move(after);
+        return true;
+    }
+}
+
+bool SetPrinterDevMode(const std::u16string& printer, const std::vector<BYTE>& devMode) {
+    {
+        // A core sets the same DEVMODE before every job: that changes nothing
+        // and need not wait for the queries of other jobs.
+        State& s = S();
+        std::shared_lock<host::WriterFirstMutex> g(s.lock);
+        Printer* p = FromName(s, printer);
+        if (!p) return false;
+        if (p->config->devMode == devMode) return true;
+    }
+    return ChangeConfig(printer, [&](PrinterConfig& c) {
+        c.devMode = devMode;
+        return true;
+    });
 }
 
 bool SetPrinterAttributes(const std::u16string& printer, DWORD attributes) {
-    State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    Printer* p = FromName(s, printer);
-    if (!p) return false;
-    p->config.attributes = attributes;
-    return true;
+    return ChangeConfig(printer, [&](PrinterConfig& c) {
+        c.attributes = attributes;
+        return true;
+    });
 }
 
 bool AddJob(const std::u16string& printer, const JobConfig& job) {
+    if (job.id == 0) return false;
+    auto added = std::make_shared<const JobConfig>(job);
+    std::shared_ptr<const JobConfig> replaced;  // released without the lock
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     Printer* p = FromName(s, printer);
-    if (!p || job.id == 0) return false;
-    p->jobs[job.id] = job;
+    if (!p) return false;
+    std::shared_ptr<const JobConfig>& slot = p->jobs[job.id];
+    replaced = std::move(slot);
+    slot = std::move(added);
     return true;
 }
 
 bool RemoveJob(const std::u16string& printer, DWORD jobId) {
+    std::shared_ptr<const JobConfig> removed;  // released without the lock
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     Printer* p = FromName(s, printer);
-    return p && p->jobs.erase(jobId) > 0;
+    if (!p) return false;
+    auto j = p->jobs.find(jobId);
+    if (j == p->jobs.end()) return false;
+    removed = std::move(j->second);
+    p->jobs.erase(j);
+    return true;
 }
 
 void AddPort(const PortConfig& port) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     s.ports.push_back(port);
 }
 
 void AddForm(const FormConfig& form) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     s.forms.push_back(form);
 }
 
 bool SetData(const std::u16string& printer, const std::u16string& key, const std::u16string& value, DWORD type,
              const std::vector<BYTE>& data) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
     DataValue& d = p->data[KeyOf(key)][Fold(value)];
@@ -574,7 +661,7 @@ bool SetString(const std::u16string& printer, const std::u16string& key, const s
 bool GetData(const std::u16string& printer, const std::u16string& key, const std::u16string& value, DWORD* type,
              std::vector<BYTE>* data) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::shared_lock<host::WriterFirstMutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
     auto k = p->data.find(KeyOf(key));
@@ -588,7 +675,7 @@ bool GetData(const std::u16string& printer, const std::u16string& key, const std
 
 bool RemoveData(const std::u16string& printer, const std::u16string& key, const std::u16string& value) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<host::WriterFirstMutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
     auto k = p->data.find(KeyOf(key));
@@ -597,9 +684,10 @@ bool RemoveData(const std::u16string& printer, const std::u16string& key, const 
 
 void ForceNeededSizeZero(const std::string& call, int times) {
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
+    std::lock_guard<std::mutex> g(s.neededSizeZeroLock);
     if (times == 0) s.neededSizeZero.erase(call);
     else s.neededSizeZero[call] = times;
+    s.neededSizeZeroArmed.store(!s.neededSizeZero.empty(), std::memory_order_release);
 }
 
 int OpenHandleCount() { return host::handles::OpenCount(PrinterHandle::kKind); }
@@ -607,10 +695,11 @@ int OpenHandleCount() { return host::handles::OpenCount(PrinterHandle::kKind); }
 bool IsOpenHandle(HANDLE hPrinter) { return HandleObject(hPrinter) != nullptr; }
 
 std::u16string PrinterOfHandle(HANDLE hPrinter) {
+    const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<std::mutex> g(s.lock);
-    Printer* p = FromHandle(s, hPrinter);
-    return p ? p->config.name : std::u16string();
+    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    Printer* p = FromHandle(s, handle);
+    return p ? p->config->name : std::u16string();
 }
 
 }  // namespace spooler

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -52,10 +53,20 @@ WaitState& W() {
     return *w;
 }
 
-struct Table {
+// The open handles, spread over shards by value with a lock each: every
+// call with a handle looks it up, and jobs on many threads at once should not
+// wait for one another's lookups. Named objects have a lock of their own.
+constexpr size_t kShards = 64;
+
+struct Shard {
     std::mutex lock;
     std::unordered_map<uintptr_t, std::shared_ptr<Object>> objects;
-    uintptr_t next = 0x1000;
+};
+
+struct Table {
+    Shard shards[kShards];
+    std::atomic<uintptr_t> next{0x1000};
+    std::mutex namedLock;
     std::map<std::u16string, std::weak_ptr<Object>> named;
 };
 
@@ -64,45 +75,58 @@ Table& T() {
     return *t;
 }
 
+// Handle values step by 4, as the platform's do.
+Shard& ShardOf(uintptr_t value) { return T().shards[(value >> 2) % kShards]; }
+
 }  // namespace
 
 HANDLE Register(std::shared_ptr<Object> object) {
     if (!object) return nullptr;
-    std::lock_guard<std::mutex> g(T().lock);
-    T().next += 4;
-    const uintptr_t value = T().next;
-    T().objects.emplace(value, std::move(object));
+    const uintptr_t value = T().next.fetch_add(4, std::memory_order_relaxed) + 4;
+    Shard& shard = ShardOf(value);
+    std::lock_guard<std::mutex> g(shard.lock);
+    shard.objects.emplace(value, std::move(object));
     return reinterpret_cast<HANDLE>(value);
 }
 
 std::shared_ptr<Object> Lookup(HANDLE handle) {
-    std::lock_guard<std::mutex> g(T().lock);
-    auto it = T().objects.find(reinterpret_cast<uintptr_t>(handle));
-    return it == T().objects.end() ? nullptr : it->second;
+    const auto value = reinterpret_cast<uintptr_t>(handle);
+    Shard& shard = ShardOf(value);
+    std::lock_guard<std::mutex> g(shard.lock);
+    auto it = shard.objects.find(value);
+    return it == shard.objects.end() ? nullptr : it->second;
 }
 
 bool Close(HANDLE handle) {
+    const auto value = reinterpret_cast<uintptr_t>(handle);
     std::shared_ptr<Object> object;  // released outside the lock
-    std::lock_guard<std::mutex> g(T().lock);
-    auto it = T().objects.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == T().objects.end()) return false;
+    Shard& shard = ShardOf(value);
+    std::lock_guard<std::mutex> g(shard.lock);
+    auto it = shard.objects.find(value);
+    if (it == shard.objects.end()) return false;
     object = std::move(it->second);
-    T().objects.erase(it);
+    shard.objects.erase(it);
     return true;
 }
 
 int OpenCount() {
-    std::lock_guard<std::mutex> g(T().lock);
-    return static_cast<int>(T().objects.size());
+    size_t n = 0;
+    for (Shard& shard : T().shards) {
+        std::lock_guard<std::mutex> g(shard.lock);
+        n += shard.objects.size();
+    }
+    return static_cast<int>(n);
 }
 
 int RunningThreadCount() { return host::g_runningThreads.load(std::memory_order_acquire); }
 
 int OpenCount(const char* kind) {
-    std::lock_guard<std::mutex> g(T().lock);
     int n = 0;
-    for (auto& entry : T().objects) {
-        if (std::string(entry.second->Kind()) == kind) ++n;
+    for (Shard& shard : T().shards) {
+        std::lock_guard<std::mutex> g(shard.lock);
+        for (auto& entry : shard.objects) {
+            if (std::string(entry.second->Kind()) == kind) ++n;
+        }
     }
     return n;
 }
@@ -116,13 +140,15 @@ void Signal(const std::function<void()>& change) {
 }
 
 void Reset() {
-    std::unordered_map<uintptr_t, std::shared_ptr<Object>> objects;
+    // Released outside the locks: an object's end may close other handles.
+    std::vector<std::unordered_map<uintptr_t, std::shared_ptr<Object>>> objects(kShards);
     std::map<std::u16string, std::weak_ptr<Object>> named;
-    {
-        std::lock_guard<std::mutex> g(T().lock);
-        objects.swap(T().objects);
-        named.swap(T().named);
+    for (size_t i = 0; i < kShards; ++i) {
+        std::lock_guard<std::mutex> g(T().shards[i].lock);
+        objects[i].swap(T().shards[i].objects);
     }
+    std::lock_guard<std::mutex> g(T().namedLock);
+    named.swap(T().named);
 }
 
 namespace {
@@ -169,7 +195,7 @@ HANDLE CreateNamed(LPCWSTR name, const char* kind, const std::function<std::shar
     std::shared_ptr<Object> object;
     bool existed = false;
     {
-        std::lock_guard<std::mutex> g(T().lock);
+        std::lock_guard<std::mutex> g(T().namedLock);
         auto it = T().named.find(name);
         if (it != T().named.end()) object = it->second.lock();
         if (object) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,75 @@ TEST_F(SpoolerTest, ForcedFailuresAndCounters) {
     host::ResetMachine();
     EXPECT_FALSE(sp::HasPrinter(u"Xyl Printer"));
     EXPECT_EQ(0, sp::OpenHandleCount());
+}
+
+TEST_F(SpoolerTest, CountersAddUpEveryThreadsCallsAndResetClearsThem) {
+    DWORD needed = 0;
+    std::thread ended([&] {
+        for (int i = 0; i < 3; ++i) GetPrinterW(m_h, 4, nullptr, 0, &needed);
+    });
+    ended.join();
+    std::atomic<bool> counted{false}, release{false};
+    std::thread running([&] {
+        DWORD n = 0;
+        GetPrinterW(m_h, 4, nullptr, 0, &n);
+        counted = true;
+        while (!release) std::this_thread::yield();
+        GetPrinterW(m_h, 4, nullptr, 0, &n);
+    });
+    while (!counted) std::this_thread::yield();
+    GetPrinterW(m_h, 4, nullptr, 0, &needed);
+    EXPECT_EQ(5, host::CallCount("GetPrinterW"));
+    EXPECT_EQ(5, host::CallCounts()["GetPrinterW"]);
+
+    host::ResetCallCounts();
+    EXPECT_EQ(0, host::CallCount("GetPrinterW"));
+    release = true;
+    running.join();
+    EXPECT_EQ(1, host::CallCount("GetPrinterW"));
+
+    // A failure forced on one thread takes on another.
+    host::FailCall("GetPrinterW", ERROR_ACCESS_DENIED);
+    DWORD error = 0;
+    std::thread other([&] {
+        DWORD n = 0;
+        if (!GetPrinterW(m_h, 4, nullptr, 0, &n)) error = GetLastError();
+    });
+    other.join();
+    EXPECT_EQ(static_cast<DWORD>(ERROR_ACCESS_DENIED), error);
+}
+
+TEST_F(SpoolerTest, RecordsReadWhilePrinterChangesShowOneStateWhole) {
+    const std::vector<BYTE> first = MakeDevMode(12), second = MakeDevMode(4000);
+    std::atomic<bool> stop{false};
+    std::thread changer([&] {
+        for (int i = 0; !stop; ++i) {
+            sp::SetPrinterDevMode(u"Xyl Printer", i % 2 ? second : first);
+            sp::SetPrinterAttributes(u"Xyl Printer", i % 2 ? PRINTER_ATTRIBUTE_SHARED : PRINTER_ATTRIBUTE_LOCAL);
+        }
+    });
+    std::vector<std::thread> readers;
+    std::atomic<int> torn{0};
+    for (int r = 0; r < 4; ++r)
+        readers.emplace_back([&] {
+            HANDLE h = nullptr;
+            if (!OpenPrinterW(u"Xyl Printer", &h, nullptr)) { ++torn; return; }
+            for (int i = 0; i < 300; ++i) {
+                std::vector<BYTE> buffer(sizeof(PRINTER_INFO_2W) + 9000);
+                DWORD needed = 0;
+                if (!GetPrinterW(h, 2, buffer.data(), static_cast<DWORD>(buffer.size()), &needed)) { ++torn; continue; }
+                const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
+                const auto* dm = reinterpret_cast<const BYTE*>(info->pDevMode);
+                const size_t size = sizeof(DEVMODEW) + info->pDevMode->dmDriverExtra;
+                const std::vector<BYTE>& expected = size == first.size() ? first : second;
+                if (size != expected.size() || std::memcmp(dm, expected.data(), size) != 0) ++torn;
+            }
+            ClosePrinter(h);
+        });
+    for (std::thread& t : readers) t.join();
+    stop = true;
+    changer.join();
+    EXPECT_EQ(0, torn.load());
 }
 
 }  // namespace
