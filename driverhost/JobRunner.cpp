@@ -33,7 +33,10 @@ class Runner;
 constexpr int kDefaultResolution = 600;
 
 // Libraries whose DllCanUnloadNow answered S_FALSE at the end of their job:
-// each entry holds the reference of that job's LoadLibraryW.
+// each entry holds the reference of that job's LoadLibraryW. A library is
+// held once: a later job that cannot unload it either frees its own
+// reference at once, since the held one keeps the library loaded. So the
+// list stays as short as the libraries, however many jobs run at once.
 struct HeldLibrary {
     HMODULE module;
     PFN_DllCanUnloadNow canUnloadNow;
@@ -42,9 +45,22 @@ struct HeldLibrary {
 std::mutex g_heldLock;
 std::vector<HeldLibrary> g_held;
 
-void Hold(const HeldLibrary& library) {
-    std::lock_guard<std::mutex> g(g_heldLock);
-    g_held.push_back(library);
+bool IsHeld(HMODULE module) {
+    return std::any_of(g_held.begin(), g_held.end(), [&](const HeldLibrary& h) { return h.module == module; });
+}
+
+// Holds the library's reference, or frees it when the library is held
+// already; `trace` (may be null) gets a line per call.
+void Hold(const HeldLibrary& library, std::vector<std::string>* trace) {
+    {
+        std::lock_guard<std::mutex> g(g_heldLock);
+        if (!IsHeld(library.module)) {
+            g_held.push_back(library);
+            return;
+        }
+    }
+    FreeLibrary(library.module);
+    if (trace) trace->push_back("FreeLibrary");
 }
 
 // Asks every held library again and frees those that may go now; `trace`
@@ -54,6 +70,7 @@ std::size_t SweepHeld(std::vector<std::string>* trace) {
     std::vector<HeldLibrary> asking;
     {
         std::lock_guard<std::mutex> g(g_heldLock);
+        if (g_held.empty()) return 0;
         asking.swap(g_held);
     }
     std::vector<HeldLibrary> still;
@@ -68,9 +85,22 @@ std::size_t SweepHeld(std::vector<std::string>* trace) {
             still.push_back(library);
         }
     }
-    std::lock_guard<std::mutex> g(g_heldLock);
-    g_held.insert(g_held.end(), still.begin(), still.end());
-    return g_held.size();
+    // A job that ended meanwhile may hold one of them again.
+    std::vector<HeldLibrary> twice;
+    std::size_t held = 0;
+    {
+        std::lock_guard<std::mutex> g(g_heldLock);
+        for (const HeldLibrary& library : still) {
+            if (IsHeld(library.module)) twice.push_back(library);
+            else g_held.push_back(library);
+        }
+        held = g_held.size();
+    }
+    for (const HeldLibrary& library : twice) {
+        FreeLibrary(library.module);
+        if (trace) trace->push_back(std::string(t::kSweepPrefix) + "FreeLibrary");
+    }
+    return held;
 }
 
 // The core's record of an enabled device. The plug-in gets the DEVOBJ, and
@@ -486,7 +516,7 @@ private:
                 m_r.libraryUnloaded = true;
             } else {
                 Warn(t::kWarnCannotUnload);
-                Hold(HeldLibrary{m_module, m_canUnloadNow});
+                Hold(HeldLibrary{m_module, m_canUnloadNow}, &m_r.trace);
             }
             m_module = nullptr;
         }

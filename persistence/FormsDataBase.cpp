@@ -38,7 +38,14 @@ FormRecord MakeFormRecord(const FORM_INFO_1W& info) {
     return record;
 }
 
-CFormsDataBase::CFormsDataBase(FallbackTag) : m_forms(std::make_shared<const FormList>()) {}
+CFormsDataBase::CFormsDataBase(FallbackTag) { Publish(std::make_shared<const FormList>()); }
+
+// The lock is held, or the object is being built.
+void CFormsDataBase::Publish(std::shared_ptr<const FormList> forms) {
+    if (m_forms) m_replaced.push_back(std::move(m_forms));
+    m_forms = std::move(forms);
+    m_published.store(m_forms.get(), std::memory_order_release);
+}
 
 CFormsDataBase::CFormsDataBase() : CFormsDataBase(FallbackTag()) {
     // The first object built is the library's; a second one stays unused.
@@ -60,6 +67,7 @@ CFormsDataBase& CFormsDataBase::Current() {
 }
 
 void CFormsDataBase::Load(HANDLE printer) {
+    if (!printer || !m_published.load(std::memory_order_acquire)->empty()) return;
     CSingleLock lock(&m_lock, TRUE);
     if (!m_forms->empty() || !printer) return;
 
@@ -82,15 +90,16 @@ void CFormsDataBase::Load(HANDLE printer) {
     forms->reserve(count);
     const auto* infos = reinterpret_cast<const FORM_INFO_1W*>(buffer.data());
     for (std::size_t i = 0; i < count; ++i) forms->push_back(MakeFormRecord(infos[i]));
-    m_forms = std::move(forms);
+    Publish(std::move(forms));
 }
 
 std::shared_ptr<const FormList> CFormsDataBase::Forms() const {
-    CSingleLock lock(&m_lock, TRUE);
-    return m_forms;
+    // Owns nothing: the list lives as long as this object.
+    return std::shared_ptr<const FormList>(std::shared_ptr<const FormList>(),
+                                           m_published.load(std::memory_order_acquire));
 }
 
 void CFormsDataBase::Forget() {
     CSingleLock lock(&m_lock, TRUE);
-    m_forms = std::make_shared<const FormList>();
+    Publish(std::make_shared<const FormList>());
 }

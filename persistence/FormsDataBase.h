@@ -5,10 +5,13 @@
 // process.
 //
 // Readers never see a list that is still being filled: the list is built
-// aside and published whole under the lock, and a reader holds a snapshot
-// that stays valid however long it keeps it.
+// aside and published whole under the lock. Every job asks for the list
+// many times, so a reader takes no lock: it reads the published list, and a
+// list once published stays until the object ends (a list that `Forget`
+// replaces is kept aside), so a snapshot stays valid as long as the object.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +57,12 @@ private:
     struct FallbackTag {};
     explicit CFormsDataBase(FallbackTag);
 
+    void Publish(std::shared_ptr<const FormList> forms);
+
     mutable CCriticalSection m_lock;
     std::shared_ptr<const FormList> m_forms;
+    std::vector<std::shared_ptr<const FormList>> m_replaced;  // kept for readers
+    std::atomic<const FormList*> m_published{nullptr};
 };
 
 // A form record from the spooler's record (name cut to 32 characters, the

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "Files.h"
@@ -51,6 +52,9 @@ struct Module {
     std::thread::id loader;   // the thread inside dlopen or dlclose
     std::u16string systemName;  // lower-case file name of a system library
     std::shared_ptr<const ResourceSet> resources;
+    // Entry points found in the open object, by name: a core asks for the
+    // same ones at every job.
+    std::map<std::string, void*, std::less<>> procs;
 };
 
 struct Export {
@@ -643,6 +647,11 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
             SetLastError(ERROR_INVALID_HANDLE);
             return nullptr;
         }
+        auto known = m->procs.find(std::string_view(procName));
+        if (known != m->procs.end()) {
+            if (!known->second) SetLastError(ERROR_PROC_NOT_FOUND);
+            return reinterpret_cast<FARPROC>(known->second);
+        }
         // dlsym runs outside the lock (a library being opened meanwhile
         // holds the system loader's lock and may ask for modules); a
         // reference held meanwhile keeps the object open.
@@ -652,6 +661,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
         g.unlock();
         void* sym = dlsym(dl, procName);
         g.lock();
+        if (Module* still = Find(s, module); still && still->dl == dl) still->procs.emplace(procName, sym);
         DropReference(g, k);
         if (!sym) SetLastError(ERROR_PROC_NOT_FOUND);
         return reinterpret_cast<FARPROC>(sym);

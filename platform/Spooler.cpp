@@ -11,7 +11,6 @@
 #include "LastError.h"
 #include "SimMachine.h"
 #include "Sync.h"
-#include "WriterFirstMutex.h"
 
 namespace {
 
@@ -34,19 +33,27 @@ struct DataValue {
 };
 
 // A printer's settings and jobs are kept as shared snapshots: a query takes
-// them under the lock and lays out its record after letting go of it, and a
-// change puts a new snapshot in place.
+// them under the printer's locks and lays out its record after letting go of
+// them, and a change puts a new snapshot in place.
 struct Printer {
+    // Each part has a lock of its own. Settings and data change seldom, and
+    // queries take their locks shared. Every job adds and removes its entry
+    // of the jobs, so that lock is taken alone, always briefly: shared, the
+    // queries of many jobs would keep the changes waiting.
+    std::shared_mutex configLock;
+    std::mutex jobsLock;
+    std::shared_mutex dataLock;
     std::shared_ptr<const PrinterConfig> config = std::make_shared<const PrinterConfig>();
     std::map<DWORD, std::shared_ptr<const JobConfig>> jobs;
     // folded key -> folded value name -> value
     std::map<std::u16string, std::map<std::u16string, DataValue>> data;
 };
 
-// Queries take the lock shared, so that jobs on many threads read the
-// spooler at once; changes take it alone.
+// The lock guards the lists of printers, ports and forms: every call takes
+// it shared, and only adding or removing one of them takes it alone. What a
+// printer holds is guarded by the printer's own lock.
 struct State {
-    host::WriterFirstMutex lock;
+    std::shared_mutex lock;
     std::map<std::u16string, Printer> printers;  // by folded name
     std::vector<PortConfig> ports;
     std::vector<FormConfig> forms;
@@ -64,7 +71,7 @@ State& S() {
 
 void Reset() {
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::lock_guard<std::shared_mutex> g(s.lock);
     s.printers.clear();
     s.ports.clear();
     s.forms.clear();
@@ -282,6 +289,7 @@ DWORD GetData(State& s, const std::shared_ptr<PrinterHandle>& h, const char* cal
     Printer* p = FromHandle(s, h);
     if (!p) return ERROR_INVALID_HANDLE;
     if (!valueName || !pcbNeeded) return ERROR_INVALID_PARAMETER;
+    std::shared_lock<std::shared_mutex> pl(p->dataLock);
     auto k = p->data.find(KeyOf(key));
     if (k == p->data.end()) return ERROR_FILE_NOT_FOUND;
     auto v = k->second.find(Fold(valueName));
@@ -303,6 +311,7 @@ DWORD SetData(State& s, const std::shared_ptr<PrinterHandle>& h, const std::u16s
     Printer* p = FromHandle(s, h);
     if (!p) return ERROR_INVALID_HANDLE;
     if (!valueName || (!pData && cbData)) return ERROR_INVALID_PARAMETER;
+    std::lock_guard<std::shared_mutex> pl(p->dataLock);
     DataValue& d = p->data[KeyOf(key)][Fold(valueName)];
     d.type = type;
     d.bytes.assign(pData, pData + cbData);
@@ -313,6 +322,7 @@ DWORD DeleteData(State& s, const std::shared_ptr<PrinterHandle>& h, const std::u
     Printer* p = FromHandle(s, h);
     if (!p) return ERROR_INVALID_HANDLE;
     if (!valueName) return ERROR_INVALID_PARAMETER;
+    std::lock_guard<std::shared_mutex> pl(p->dataLock);
     auto k = p->data.find(KeyOf(key));
     if (k == p->data.end() || k->second.erase(Fold(valueName)) == 0) return ERROR_FILE_NOT_FOUND;
     return ERROR_SUCCESS;
@@ -326,7 +336,7 @@ BOOL OpenPrinterW(LPCWSTR pPrinterName, HANDLE* phPrinter, PRINTER_DEFAULTSW* /*
     if (!phPrinter) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
     *phPrinter = nullptr;
     State& s = S();
-    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     if (!pPrinterName || !FromName(s, pPrinterName)) {
         SetLastError(ERROR_INVALID_PRINTER_NAME);
         return FALSE;
@@ -351,10 +361,14 @@ BOOL GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf, LPD
     std::shared_ptr<const PrinterConfig> config;
     DWORD jobs = 0;
     {
-        std::shared_lock<host::WriterFirstMutex> g(s.lock);
+        std::shared_lock<std::shared_mutex> g(s.lock);
         Printer* p = FromHandle(s, handle);
         if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
-        config = p->config;
+        {
+            std::shared_lock<std::shared_mutex> pl(p->configLock);
+            config = p->config;
+        }
+        std::lock_guard<std::mutex> jl(p->jobsLock);
         jobs = static_cast<DWORD>(p->jobs.size());
     }
     switch (Level) {
@@ -372,9 +386,10 @@ BOOL GetPrinterDriverW(HANDLE hPrinter, LPCWSTR pEnvironment, DWORD Level, LPBYT
     State& s = S();
     std::shared_ptr<const PrinterConfig> config;
     {
-        std::shared_lock<host::WriterFirstMutex> g(s.lock);
+        std::shared_lock<std::shared_mutex> g(s.lock);
         Printer* p = FromHandle(s, handle);
         if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
+        std::shared_lock<std::shared_mutex> pl(p->configLock);
         config = p->config;
     }
     if (Level != 6) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
@@ -395,15 +410,19 @@ BOOL GetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD cbBuf
     std::shared_ptr<const JobConfig> job;
     DWORD position = 0;
     {
-        std::shared_lock<host::WriterFirstMutex> g(s.lock);
+        std::shared_lock<std::shared_mutex> g(s.lock);
         Printer* p = FromHandle(s, handle);
         if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
         if (Level != 2) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
-        auto j = p->jobs.find(JobId);
-        if (JobId == 0 || j == p->jobs.end()) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
-        position = static_cast<DWORD>(std::distance(p->jobs.begin(), j)) + 1;
+        {
+            std::lock_guard<std::mutex> jl(p->jobsLock);
+            auto j = p->jobs.find(JobId);
+            if (JobId == 0 || j == p->jobs.end()) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
+            position = static_cast<DWORD>(std::distance(p->jobs.begin(), j)) + 1;
+            job = j->second;
+        }
+        std::shared_lock<std::shared_mutex> pl(p->configLock);
         config = p->config;
-        job = j->second;
     }
     Blob b(sizeof(JOB_INFO_2W));
     BuildJobInfo2(*config, *job, position, b);
@@ -413,7 +432,7 @@ BOOL GetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD cbBuf
 BOOL EnumPortsW(LPCWSTR pName, DWORD Level, LPBYTE pPort, DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned) {
     if (host::EnterCall("EnumPortsW")) return FALSE;
     State& s = S();
-    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     if (pName && *pName) { SetLastError(ERROR_INVALID_NAME); return FALSE; }
     if (Level != 2) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
     if (!pcReturned) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
@@ -438,7 +457,7 @@ BOOL EnumFormsW(HANDLE hPrinter, DWORD Level, LPBYTE pForm, DWORD cbBuf, LPDWORD
     if (host::EnterCall("EnumFormsW")) return FALSE;
     const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     if (!FromHandle(s, handle)) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
     if (Level != 1) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
     if (!pcReturned) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
@@ -466,7 +485,7 @@ DWORD GetPrinterDataW(HANDLE hPrinter, LPCWSTR pValueName, LPDWORD pType, LPBYTE
     if (DWORD e = host::EnterCall("GetPrinterDataW")) return e;
     const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     return GetData(s, handle, "GetPrinterDataW", std::u16string(), pValueName, pType, pData, nSize, pcbNeeded);
 }
 
@@ -476,7 +495,7 @@ DWORD GetPrinterDataExW(HANDLE hPrinter, LPCWSTR pKeyName, LPCWSTR pValueName, L
     if (!pKeyName || !*pKeyName) return ERROR_INVALID_PARAMETER;
     const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     return GetData(s, handle, "GetPrinterDataExW", pKeyName, pValueName, pType, pData, nSize, pcbNeeded);
 }
 
@@ -484,7 +503,7 @@ DWORD SetPrinterDataW(HANDLE hPrinter, LPCWSTR pValueName, DWORD Type, const BYT
     if (DWORD e = host::EnterCall("SetPrinterDataW")) return e;
     const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     return SetData(s, handle, std::u16string(), pValueName, Type, pData, cbData);
 }
 
@@ -494,7 +513,7 @@ DWORD SetPrinterDataExW(HANDLE hPrinter, LPCWSTR pKeyName, LPCWSTR pValueName, D
     if (!pKeyName || !*pKeyName) return ERROR_INVALID_PARAMETER;
     const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     return SetData(s, handle, pKeyName, pValueName, Type, pData, cbData);
 }
 
@@ -502,7 +521,7 @@ DWORD DeletePrinterDataW(HANDLE hPrinter, LPCWSTR pValueName) {
     if (DWORD e = host::EnterCall("DeletePrinterDataW")) return e;
     const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     return DeleteData(s, handle, std::u16string(), pValueName);
 }
 
@@ -511,7 +530,7 @@ DWORD DeletePrinterDataExW(HANDLE hPrinter, LPCWSTR pKeyName, LPCWSTR pValueName
     if (!pKeyName || !*pKeyName) return ERROR_INVALID_PARAMETER;
     const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     return DeleteData(s, handle, pKeyName, pValueName);
 }
 
@@ -520,9 +539,10 @@ namespace spooler {
 
 void AddPrinter(const PrinterConfig& printer) {
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
-    Printer& p = s.printers[Fold(printer.name)];
-    p = Printer{};
+    std::lock_guard<std::shared_mutex> g(s.lock);
+    const std::u16string folded = Fold(printer.name);
+    s.printers.erase(folded);
+    Printer& p = s.printers.try_emplace(folded).first->second;
     p.config = std::make_shared<const PrinterConfig>(printer);
     if (!printer.uncName.empty()) {
         DataValue v;
@@ -535,36 +555,35 @@ void AddPrinter(const PrinterConfig& printer) {
 
 bool RemovePrinter(const std::u16string& name) {
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::lock_guard<std::shared_mutex> g(s.lock);
     return s.printers.erase(Fold(name)) > 0;
 }
 
 bool HasPrinter(const std::u16string& name) {
     State& s = S();
-    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     return FromName(s, name) != nullptr;
 }
 
 // Puts a changed copy of a printer's settings in place. The copy is made
-// without the lock; should another change come first, it is made again.
-// `change` returns false when it changes nothing.
+// without the printer's lock; should another change come first, it is made
+// again. `change` returns false when it changes nothing.
 template <class Change>
 bool ChangeConfig(const std::u16string& printer, Change change) {
     State& s = S();
+    std::shared_lock<std::shared_mutex> g(s.lock);
+    Printer* p = FromName(s, printer);
+    if (!p) return false;
     for (;;) {
         std::shared_ptr<const PrinterConfig> before;
         {
-            std::shared_lock<host::WriterFirstMutex> g(s.lock);
-            Printer* p = FromName(s, printer);
-            if (!p) return false;
+            std::shared_lock<std::shared_mutex> pl(p->configLock);
             before = p->config;
         }
         auto after = std::make_shared<PrinterConfig>(*before);
         if (!change(*after)) return true;
         std::shared_ptr<const PrinterConfig> replaced;  // released without the lock
-        std::lock_guard<host::WriterFirstMutex> g(s.lock);
-        Printer* p = FromName(s, printer);
-        if (!p) return false;
+        std::lock_guard<std::shared_mutex> pl(p->configLock);
         if (p->config != before) continue;
         replaced = std::move(p->config);
         p->config = std::move(after);
@@ -575,14 +594,16 @@ bool ChangeConfig(const std::u16string& printer, Change change) {
 bool SetPrinterDevMode(const std::u16string& printer, const std::vector<BYTE>& devMode) {
     {
         // A core sets the same DEVMODE before every job: that changes nothing
-        // and need not wait for the queries of other jobs.
+        // and copies nothing.
         State& s = S();
-        std::shared_lock<host::WriterFirstMutex> g(s.lock);
+        std::shared_lock<std::shared_mutex> g(s.lock);
         Printer* p = FromName(s, printer);
         if (!p) return false;
+        std::shared_lock<std::shared_mutex> pl(p->configLock);
         if (p->config->devMode == devMode) return true;
     }
     return ChangeConfig(printer, [&](PrinterConfig& c) {
+        if (c.devMode == devMode) return false;
         c.devMode = devMode;
         return true;
     });
@@ -598,11 +619,12 @@ bool SetPrinterAttributes(const std::u16string& printer, DWORD attributes) {
 bool AddJob(const std::u16string& printer, const JobConfig& job) {
     if (job.id == 0) return false;
     auto added = std::make_shared<const JobConfig>(job);
-    std::shared_ptr<const JobConfig> replaced;  // released without the lock
+    std::shared_ptr<const JobConfig> replaced;  // released without the locks
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
+    std::lock_guard<std::mutex> pl(p->jobsLock);
     std::shared_ptr<const JobConfig>& slot = p->jobs[job.id];
     replaced = std::move(slot);
     slot = std::move(added);
@@ -610,11 +632,12 @@ bool AddJob(const std::u16string& printer, const JobConfig& job) {
 }
 
 bool RemoveJob(const std::u16string& printer, DWORD jobId) {
-    std::shared_ptr<const JobConfig> removed;  // released without the lock
+    std::shared_ptr<const JobConfig> removed;  // released without the locks
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
+    std::lock_guard<std::mutex> pl(p->jobsLock);
     auto j = p->jobs.find(jobId);
     if (j == p->jobs.end()) return false;
     removed = std::move(j->second);
@@ -624,22 +647,23 @@ bool RemoveJob(const std::u16string& printer, DWORD jobId) {
 
 void AddPort(const PortConfig& port) {
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::lock_guard<std::shared_mutex> g(s.lock);
     s.ports.push_back(port);
 }
 
 void AddForm(const FormConfig& form) {
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::lock_guard<std::shared_mutex> g(s.lock);
     s.forms.push_back(form);
 }
 
 bool SetData(const std::u16string& printer, const std::u16string& key, const std::u16string& value, DWORD type,
              const std::vector<BYTE>& data) {
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
+    std::lock_guard<std::shared_mutex> pl(p->dataLock);
     DataValue& d = p->data[KeyOf(key)][Fold(value)];
     d.type = type;
     d.bytes = data;
@@ -661,9 +685,10 @@ bool SetString(const std::u16string& printer, const std::u16string& key, const s
 bool GetData(const std::u16string& printer, const std::u16string& key, const std::u16string& value, DWORD* type,
              std::vector<BYTE>* data) {
     State& s = S();
-    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
+    std::shared_lock<std::shared_mutex> pl(p->dataLock);
     auto k = p->data.find(KeyOf(key));
     if (k == p->data.end()) return false;
     auto v = k->second.find(Fold(value));
@@ -675,9 +700,10 @@ bool GetData(const std::u16string& printer, const std::u16string& key, const std
 
 bool RemoveData(const std::u16string& printer, const std::u16string& key, const std::u16string& value) {
     State& s = S();
-    std::lock_guard<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
+    std::lock_guard<std::shared_mutex> pl(p->dataLock);
     auto k = p->data.find(KeyOf(key));
     return k != p->data.end() && k->second.erase(Fold(value)) > 0;
 }
@@ -697,9 +723,11 @@ bool IsOpenHandle(HANDLE hPrinter) { return HandleObject(hPrinter) != nullptr; }
 std::u16string PrinterOfHandle(HANDLE hPrinter) {
     const auto handle = HandleObject(hPrinter);
     State& s = S();
-    std::shared_lock<host::WriterFirstMutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromHandle(s, handle);
-    return p ? p->config->name : std::u16string();
+    if (!p) return std::u16string();
+    std::shared_lock<std::shared_mutex> pl(p->configLock);
+    return p->config->name;
 }
 
 }  // namespace spooler

@@ -86,12 +86,19 @@ void CDebugInfo::InitPrintExecutionContext() {
 }
 
 int CDebugInfo::GetExecutingContext() {
-    // Logging under the context lock is allowed: the queue lock is taken
-    // after it, never the other way round.
-    CSingleLock context(&m_contextLock, TRUE);
-    const int executing = m_iExecutingContext;
-    const std::string dllName = m_module.dllName;
-    if (m_module.component == MODULECOMPONENT_RENDERER)
+    // The context is read under its lock; the process name is asked and the
+    // lines are logged after letting go of it, since every page of a job on
+    // every thread may ask.
+    int executing = EXECUTINGCONTEXT_UNKNOWN;
+    int component = MODULECOMPONENT_UNDEFINED;
+    std::string dllName;
+    {
+        CSingleLock context(&m_contextLock, TRUE);
+        executing = m_iExecutingContext;
+        component = m_module.component;
+        dllName = m_module.dllName;
+    }
+    if (component == MODULECOMPONENT_RENDERER)
         Log(LOG_WARN, 0, dbgtext::kLabelGetExecutingContext, dbgtext::kMsgCalledFromRenderDll);
     const char* word = executing == EXECUTINGCONTEXT_APPLICATION ? dbgtext::kContextApplication
                        : executing == EXECUTINGCONTEXT_SPOOLER   ? dbgtext::kContextSpooler

@@ -101,7 +101,8 @@ TEST_F(ConcurrentJobs, SixtyFourThreadsPrintAHundredJobsEach) {
 }
 
 // A job whose DllCanUnloadNow answers S_FALSE keeps the library only until
-// a later sweep: the next job's end frees it.
+// a later sweep: the next job's end frees it. Jobs that end so while it is
+// kept do not keep it again.
 TEST_F(ConcurrentJobs, LibraryKeptByAJobIsFreedByTheNextSweep) {
     // An object of the library held outside the job makes it answer S_FALSE.
     HMODULE own = LoadLibraryW(pluginPath.c_str());
@@ -114,11 +115,14 @@ TEST_F(ConcurrentJobs, LibraryKeptByAJobIsFreedByTheNextSweep) {
     ASSERT_EQ(factory->CreateInstance(nullptr, IID_IPrintOemPS, reinterpret_cast<void**>(&object)), S_OK);
     factory->Release();
 
-    const driverhost::JobResult kept = Print();
-    ASSERT_TRUE(kept.ok) << kept.error;
-    EXPECT_FALSE(kept.libraryUnloaded);
-    EXPECT_EQ(driverhost::HeldLibraryCount(), 1u);
-    EXPECT_EQ(host::module::ReferenceCount(own), 2);
+    // However many jobs end so, the library is held once.
+    for (int job = 0; job < 3; ++job) {
+        const driverhost::JobResult kept = Print();
+        ASSERT_TRUE(kept.ok) << kept.error;
+        EXPECT_FALSE(kept.libraryUnloaded);
+        EXPECT_EQ(driverhost::HeldLibraryCount(), 1u);
+        EXPECT_EQ(host::module::ReferenceCount(own), 2);
+    }
 
     object->Release();
     const driverhost::JobResult next = Print();
