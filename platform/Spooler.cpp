@@ -87,7 +87,7 @@ const bool kRegistered = (host::RegisterReset(&Reset), true);
 // aimed at the copy there.
 class Blob {
 public:
-    explicit Blob(size_t headSize) : m_bytes(headSize, 0) {}
+    explicit Blob(size_t headSize) : m_bytes(headSize, 0) { m_bytes.reserve(1024); }
 
     template <class T>
     void PutStruct(size_t at, const T& value) { std::memcpy(m_bytes.data() + at, &value, sizeof(T)); }
@@ -95,13 +95,15 @@ public:
     // Text with its NUL; the pointer field at `field` will point at it.
     void Text(size_t field, std::u16string_view text) {
         Align(alignof(char16_t));
-        size_t at = m_bytes.size();
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + (text.size() + 1) * 2);
+        BYTE* out = m_bytes.data() + at;
         for (char16_t c : text) {
-            m_bytes.push_back(static_cast<BYTE>(c & 0xFF));
-            m_bytes.push_back(static_cast<BYTE>(c >> 8));
+            *out++ = static_cast<BYTE>(c & 0xFF);
+            *out++ = static_cast<BYTE>(c >> 8);
         }
-        m_bytes.push_back(0);
-        m_bytes.push_back(0);
+        out[0] = 0;
+        out[1] = 0;
         m_fixups.push_back({field, at});
     }
     // Empty text gives a null pointer.
@@ -134,9 +136,7 @@ public:
     }
 
 private:
-    void Align(size_t a) {
-        while (m_bytes.size() % a) m_bytes.push_back(0);
-    }
+    void Align(size_t a) { m_bytes.resize((m_bytes.size() + a - 1) / a * a, 0); }
     struct Fixup { size_t field; size_t target; };
     std::vector<BYTE> m_bytes;
     std::vector<Fixup> m_fixups;
