@@ -62,28 +62,47 @@ void SetCoverMedia(SheetPlan& plan, int index, const MediaCatalogEntry& media) {
 
 void CJDFTicket::BuildSheetPlan() {
     DataStorage* store = DataStorage::GetInstance(0);
-    auto source = std::make_unique<SheetPlan>();
-    store->GetData(SheetPlan::kItemId, *source);
-    // The source has been through the type's copy rule on its way out of
-    // the store, so a second pass would change no byte: the plan starts as
-    // its bytes.
-    auto plan = std::make_unique<SheetPlan>();
-    CopyRecordBytes(*plan, *source);
+    // The programme is read in place: every copy the store holds has been
+    // through the type's copy rule, which a second pass leaves unchanged, so
+    // the stored value reads as a copy out of the store would. While the plan
+    // is built only the media collection changes (the media ids found for
+    // records), never the programme. A store without the item gives the
+    // default programme, as a refused read would.
+    std::unique_ptr<SheetPlan> missing;
+    const SheetPlan* stored = store->PeekData<SheetPlan>(SheetPlan::kItemId);
+    if (!stored) {
+        missing = std::make_unique<SheetPlan>();
+        stored = missing.get();
+    }
+    const SheetPlan* source = stored;
+    // The plan starts as the programme and is changed in place; every value
+    // written below lies within the copy rule's ranges.
+    SheetPlan* plan = m_pSheetPlan.get();
+    *plan = *source;
     CDataTypeCovers covers;
     store->GetData(CDataTypeCovers::kItemId, covers);
     CDataTypeCoverType coverType;
     store->GetData(CDataTypeCoverType::kItemId, coverType);
-    auto captions = std::make_unique<CDataTypeTabCaption>();
-    store->GetData(CDataTypeTabCaption::kItemId, *captions);
     CDataTypePagesPerSheet pagesPerSheet;
     store->GetData(CDataTypePagesPerSheet::kItemId, pagesPerSheet);
     CDataTypeDuplex duplex;
     store->GetData(CDataTypeDuplex::kItemId, duplex);
-    auto imageShift = std::make_unique<CDataTypeImageShift>();
-    store->GetData(CDataTypeImageShift::kItemId, *imageShift);
+    // The captions (21 KB) and the image shift are read in place for their
+    // flags, count and mode, which their copy rules pass unchanged (the
+    // count through the same clamp); a store without them gives the
+    // defaults.
+    const CDataTypeTabCaption* storedCaptions = store->PeekData<CDataTypeTabCaption>(CDataTypeTabCaption::kItemId);
+    std::unique_ptr<CDataTypeTabCaption> defaultCaptions;
+    if (!storedCaptions) {
+        defaultCaptions = std::make_unique<CDataTypeTabCaption>();
+        storedCaptions = defaultCaptions.get();
+    }
+    const bool captionsPresent = storedCaptions->GetCaptionCount() > 0;
+    const bool tabFront = storedCaptions->m_ePrintTabOnFront == 1 && captionsPresent;
+    const bool tabBack = storedCaptions->m_ePrintTabOnBack == 1 && captionsPresent;
+    const CDataTypeImageShift* storedShift = store->PeekData<CDataTypeImageShift>(CDataTypeImageShift::kItemId);
+    const uint32_t imageShiftMode = storedShift ? storedShift->m_eImageShiftMode : CDataTypeImageShift().m_eImageShiftMode;
 
-    const bool tabFront = captions->m_ePrintTabOnFront == 1 && captions->m_iCaptions > 0;
-    const bool tabBack = captions->m_ePrintTabOnBack == 1 && captions->m_iCaptions > 0;
     const bool isDuplex = duplex.m_ePlexity == 1;
     const bool isBooklet = pagesPerSheet.m_ePagesPerSheet == kBookletLayout;
     const bool sourceIsPlain = IsPlainPageProgram(*source);
@@ -94,7 +113,7 @@ void CJDFTicket::BuildSheetPlan() {
     int p = 0;  // next plan index
 
     // Leading record: the front cover.
-    if (imageShift->m_eImageShiftMode == kImageShiftCoverAndBody && covers.m_iFrontCoverEnabled != 1) {
+    if (imageShiftMode == kImageShiftCoverAndBody && covers.m_iFrontCoverEnabled != 1) {
         // Cover-and-body shifts need a cover record even without a cover.
         out[0] = src[0];
         out[0].eCover = 1;
@@ -250,6 +269,4 @@ void CJDFTicket::BuildSheetPlan() {
         out[p + 1].sRangeMin = 0;
         out[p + 1].sRangeMax = 0;
     }
-
-    *m_pSheetPlan = *plan;
 }
