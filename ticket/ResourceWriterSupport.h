@@ -27,6 +27,19 @@ bool TryReadSetting(T& value) {
     return DataStorage::GetInstance(0)->GetData(T::kItemId, value);
 }
 
+// A large setting read in place, for the few fields a writer needs: every
+// copy the store holds has been through the type's copy rule, which leaves a
+// copied value unchanged, so the fields read as those of a fresh copy. A
+// store without the item gives the type's default, as a refused read does.
+// The reference is good until the store next changes: read the fields at
+// once.
+template <class T>
+const T& PeekSetting() {
+    if (const T* stored = DataStorage::GetInstance(0)->PeekData<T>(T::kItemId)) return *stored;
+    static const T kDefault;
+    return kDefault;
+}
+
 // Opens `element` with ID, Class "Parameter" and Status `status`, in this
 // order: the head of every process resource.
 inline void OpenParameterResource(XMLMarkup* writer, const std::u16string& element, const std::u16string& id,
