@@ -1,4 +1,5 @@
 // The writing side of XMLMarkup.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,14 +18,15 @@ const xmlChar* X(const std::string& text) { return reinterpret_cast<const xmlCha
 // The UTF-8 form of `text` into `out`, whose storage is reused: ASCII text
 // unit by unit, any other through Utf16ToUtf8.
 void ToUtf8(std::u16string_view text, std::string& out) {
-    out.clear();
-    for (char16_t unit : text) {
-        if (unit >= 0x80) {
-            out = Utf16ToUtf8(std::u16string(text));
-            return;
-        }
-        out.push_back(static_cast<char>(unit));
+    char16_t allUnits = 0;
+    for (char16_t unit : text) allUnits |= unit;
+    if (allUnits >= 0x80) {
+        out = Utf16ToUtf8(std::u16string(text));
+        return;
     }
+    out.resize(text.size());
+    char* narrow = out.data();
+    for (std::size_t i = 0; i < text.size(); ++i) narrow[i] = static_cast<char>(text[i]);
 }
 
 bool IsCommentText(std::u16string_view text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "DataStorage.h"
 #include "NumberText.h"
@@ -42,8 +43,8 @@ const T& PeekSetting() {
 
 // Opens `element` with ID, Class "Parameter" and Status `status`, in this
 // order: the head of every process resource.
-inline void OpenParameterResource(XMLMarkup* writer, const std::u16string& element, const std::u16string& id,
-                                  const std::u16string& status = tickettext::kAvailable) {
+inline void OpenParameterResource(XMLMarkup* writer, std::u16string_view element, std::u16string_view id,
+                                  std::u16string_view status = tickettext::kAvailable) {
     writer->StartGroup(element);
     writer->AddAttrib(tickettext::kID, id);
     writer->AddAttrib(tickettext::kClass, tickettext::kParameter);
@@ -51,8 +52,8 @@ inline void OpenParameterResource(XMLMarkup* writer, const std::u16string& eleme
 }
 
 // An element with one attribute and no content.
-inline void WriteEmptyElement(XMLMarkup* writer, const std::u16string& element, const std::u16string& name,
-                              const std::u16string& value) {
+inline void WriteEmptyElement(XMLMarkup* writer, std::u16string_view element, std::u16string_view name,
+                              std::u16string_view value) {
     writer->StartGroup(element);
     writer->AddAttrib(name, value);
     writer->EndGroup();
