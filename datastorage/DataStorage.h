@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ChangeMode.h"
@@ -175,7 +176,11 @@ private:
     DataItem<T>* FindItem(int itemId) {
         auto it = m_items.find(itemId);
         if (it == m_items.end()) return nullptr;
-        return dynamic_cast<DataItem<T>*>(it->second.get());
+        // DataItem is final: the item is a DataItem<T> exactly when its
+        // dynamic type is, which one comparison tells without a cast search.
+        DataItemBase* item = it->second.get();
+        if (!item || typeid(*item) != typeid(DataItem<T>)) return nullptr;
+        return static_cast<DataItem<T>*>(item);
     }
 
     bool m_bNotify = true;

@@ -18,15 +18,14 @@ const xmlChar* X(const std::string& text) { return reinterpret_cast<const xmlCha
 // The UTF-8 form of `text` into `out`, whose storage is reused: ASCII text
 // unit by unit, any other through Utf16ToUtf8.
 void ToUtf8(std::u16string_view text, std::string& out) {
-    char16_t allUnits = 0;
-    for (char16_t unit : text) allUnits |= unit;
-    if (allUnits >= 0x80) {
-        out = Utf16ToUtf8(std::u16string(text));
-        return;
-    }
     out.resize(text.size());
     char* narrow = out.data();
-    for (std::size_t i = 0; i < text.size(); ++i) narrow[i] = static_cast<char>(text[i]);
+    char16_t allUnits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        allUnits |= text[i];
+        narrow[i] = static_cast<char>(text[i]);
+    }
+    if (allUnits >= 0x80) out = Utf16ToUtf8(std::u16string(text));
 }
 
 bool IsCommentText(std::u16string_view text) {
