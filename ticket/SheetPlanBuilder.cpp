@@ -2,6 +2,7 @@
 // a back-cover record are added, and every page range is moved to the page
 // numbers of the printed output, counting the pages the covers and the tab
 // captions add.
+#include <cstring>
 #include <memory>
 
 #include "AllValueTypes.h"
@@ -76,9 +77,11 @@ void CJDFTicket::BuildSheetPlan() {
     }
     const SheetPlan* source = stored;
     // The plan starts as the programme and is changed in place; every value
-    // written below lies within the copy rule's ranges.
+    // written below lies within the copy rule's ranges. A programme the plan
+    // already holds byte for byte (a fresh plan holds the default programme,
+    // that of most jobs) needs no copy, which would change none of them.
     SheetPlan* plan = m_pSheetPlan.get();
-    *plan = *source;
+    if (std::memcmp(&plan->m_sPageProgram, &source->m_sPageProgram, sizeof(SPageProgramTag)) != 0) *plan = *source;
     CDataTypeCovers covers;
     store->GetData(CDataTypeCovers::kItemId, covers);
     CDataTypeCoverType coverType;
