@@ -12,6 +12,7 @@
 #include "MediaCatalogConversion.h"
 #include "MediaCollection.h"
 #include "MediaLookup.h"
+#include "ResourceWriterSupport.h"
 #include "TicketTexts.h"
 
 namespace {
@@ -63,19 +64,12 @@ void SetCoverMedia(SheetPlan& plan, int index, const MediaCatalogEntry& media) {
 
 void CJDFTicket::BuildSheetPlan() {
     DataStorage* store = DataStorage::GetInstance(0);
-    // The programme is read in place: every copy the store holds has been
-    // through the type's copy rule, which a second pass leaves unchanged, so
-    // the stored value reads as a copy out of the store would. While the plan
-    // is built only the media collection changes (the media ids found for
-    // records), never the programme. A store without the item gives the
-    // default programme, as a refused read would.
-    std::unique_ptr<SheetPlan> missing;
-    const SheetPlan* stored = store->PeekData<SheetPlan>(SheetPlan::kItemId);
-    if (!stored) {
-        missing = std::make_unique<SheetPlan>();
-        stored = missing.get();
-    }
-    const SheetPlan* source = stored;
+    // The programme, the captions (21 KB) and the image shift are read in
+    // place (ResourceWriterSupport.h), the captions for their flags and
+    // count, the image shift for its mode. While the plan is built only the
+    // media collection changes (the media ids found for records), never the
+    // programme, so it may be read throughout.
+    const SheetPlan* source = &ticketwriter::PeekSetting<SheetPlan>();
     // The plan starts as the programme and is changed in place; every value
     // written below lies within the copy rule's ranges. A programme the plan
     // already holds byte for byte (a fresh plan holds the default programme,
@@ -90,21 +84,11 @@ void CJDFTicket::BuildSheetPlan() {
     store->GetData(CDataTypePagesPerSheet::kItemId, pagesPerSheet);
     CDataTypeDuplex duplex;
     store->GetData(CDataTypeDuplex::kItemId, duplex);
-    // The captions (21 KB) and the image shift are read in place for their
-    // flags, count and mode, which their copy rules pass unchanged (the
-    // count through the same clamp); a store without them gives the
-    // defaults.
-    const CDataTypeTabCaption* storedCaptions = store->PeekData<CDataTypeTabCaption>(CDataTypeTabCaption::kItemId);
-    std::unique_ptr<CDataTypeTabCaption> defaultCaptions;
-    if (!storedCaptions) {
-        defaultCaptions = std::make_unique<CDataTypeTabCaption>();
-        storedCaptions = defaultCaptions.get();
-    }
-    const bool captionsPresent = storedCaptions->GetCaptionCount() > 0;
-    const bool tabFront = storedCaptions->m_ePrintTabOnFront == 1 && captionsPresent;
-    const bool tabBack = storedCaptions->m_ePrintTabOnBack == 1 && captionsPresent;
-    const CDataTypeImageShift* storedShift = store->PeekData<CDataTypeImageShift>(CDataTypeImageShift::kItemId);
-    const uint32_t imageShiftMode = storedShift ? storedShift->m_eImageShiftMode : CDataTypeImageShift().m_eImageShiftMode;
+    const CDataTypeTabCaption& captions = ticketwriter::PeekSetting<CDataTypeTabCaption>();
+    const bool captionsPresent = captions.GetCaptionCount() > 0;
+    const bool tabFront = captions.m_ePrintTabOnFront == 1 && captionsPresent;
+    const bool tabBack = captions.m_ePrintTabOnBack == 1 && captionsPresent;
+    const uint32_t imageShiftMode = ticketwriter::PeekSetting<CDataTypeImageShift>().m_eImageShiftMode;
 
     const bool isDuplex = duplex.m_ePlexity == 1;
     const bool isBooklet = pagesPerSheet.m_ePagesPerSheet == kBookletLayout;
