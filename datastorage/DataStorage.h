@@ -70,6 +70,18 @@ public:
         return item ? &item->Current() : nullptr;
     }
 
+    // PeekData, or the type's default value where there is no item of type
+    // T (what a refused GetData leaves in a fresh value). For a type whose
+    // copy rule leaves a copied value unchanged, the fields read as those of
+    // the copy GetData gives, since every copy the store holds has been
+    // through the rule. Good until the store next changes.
+    template <class T>
+    const T& PeekDataOrDefault(int itemId) {
+        if (const T* current = PeekData<T>(itemId)) return *current;
+        static const T kDefault;
+        return kDefault;
+    }
+
     // `value` into the current copy, and by change mode into the stored and
     // default copies, through the change machinery of the transaction.
     template <class T>

@@ -28,17 +28,15 @@ bool TryReadSetting(T& value) {
     return DataStorage::GetInstance(0)->GetData(T::kItemId, value);
 }
 
-// A large setting read in place, for the few fields a writer needs: every
-// copy the store holds has been through the type's copy rule, which leaves a
-// copied value unchanged, so the fields read as those of a fresh copy. A
-// store without the item gives the type's default, as a refused read does.
-// The reference is good until the store next changes: read the fields at
-// once.
+// A large setting read in place, for the few fields a writer needs; the
+// types read so (page programme, tab captions, image shift, media
+// selection) have copy rules that leave a copied value unchanged, so the
+// fields read as those of a fresh copy. A store without the item gives the
+// type's default, as a refused read does. The reference is good until the
+// store next changes: read the fields at once.
 template <class T>
 const T& PeekSetting() {
-    if (const T* stored = DataStorage::GetInstance(0)->PeekData<T>(T::kItemId)) return *stored;
-    static const T kDefault;
-    return kDefault;
+    return DataStorage::GetInstance(0)->PeekDataOrDefault<T>(T::kItemId);
 }
 
 // Opens `element` with ID, Class "Parameter" and Status `status`, in this
