@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ChangeMode.h"
@@ -67,6 +68,18 @@ public:
     const T* PeekData(int itemId) {
         const DataItem<T>* item = FindItem<T>(itemId);
         return item ? &item->Current() : nullptr;
+    }
+
+    // PeekData, or the type's default value where there is no item of type
+    // T (what a refused GetData leaves in a fresh value). For a type whose
+    // copy rule leaves a copied value unchanged, the fields read as those of
+    // the copy GetData gives, since every copy the store holds has been
+    // through the rule. Good until the store next changes.
+    template <class T>
+    const T& PeekDataOrDefault(int itemId) {
+        if (const T* current = PeekData<T>(itemId)) return *current;
+        static const T kDefault;
+        return kDefault;
     }
 
     // `value` into the current copy, and by change mode into the stored and
@@ -175,7 +188,11 @@ private:
     DataItem<T>* FindItem(int itemId) {
         auto it = m_items.find(itemId);
         if (it == m_items.end()) return nullptr;
-        return dynamic_cast<DataItem<T>*>(it->second.get());
+        // DataItem is final: the item is a DataItem<T> exactly when its
+        // dynamic type is, which one comparison tells without a cast search.
+        DataItemBase* item = it->second.get();
+        if (!item || typeid(*item) != typeid(DataItem<T>)) return nullptr;
+        return static_cast<DataItem<T>*>(item);
     }
 
     bool m_bNotify = true;

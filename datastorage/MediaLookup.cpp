@@ -1,7 +1,5 @@
 #include "MediaLookup.h"
 
-#include <memory>
-
 #include "DataStorage.h"
 
 namespace {
@@ -34,21 +32,21 @@ bool FindMediaEntryIn(int32_t mediaId, MediaEntry& out, const CDataTypeMediaColl
     return true;
 }
 
+// The settings are read in place rather than copied (the media selection
+// alone is 16 KB, the collection a map and lists): their copy rules copy
+// every field the lookup reads unchanged.
+
 bool FindMediaEntryInValues(int32_t mediaId, MediaEntry& out, const CDataTypeMediaCatalog& catalog,
                             const CDataTypeCovers& covers) {
-    CDataTypeMediaCollection collection;
-    DataStorage::GetInstance(0)->GetData(ItemId::MediaCollection, collection);
+    const CDataTypeMediaCollection& collection =
+        DataStorage::GetInstance(0)->PeekDataOrDefault<CDataTypeMediaCollection>(ItemId::MediaCollection);
     return FindMediaEntryIn(mediaId, out, collection, catalog, covers);
 }
 
 bool FindMediaEntry(int32_t mediaId, MediaEntry& out) {
     DataStorage* store = DataStorage::GetInstance(0);
-    // The media selection is large; kept off the caller's stack.
-    auto catalog = std::make_unique<CDataTypeMediaCatalog>();
-    CDataTypeCovers covers;
-    store->GetData(ItemId::MediaCatalog, *catalog);
-    store->GetData(ItemId::Covers, covers);
-    return FindMediaEntryInValues(mediaId, out, *catalog, covers);
+    return FindMediaEntryInValues(mediaId, out, store->PeekDataOrDefault<CDataTypeMediaCatalog>(ItemId::MediaCatalog),
+                                  store->PeekDataOrDefault<CDataTypeCovers>(ItemId::Covers));
 }
 
 bool MediaIdExists(int32_t mediaId) {

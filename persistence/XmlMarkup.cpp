@@ -17,7 +17,7 @@ void ReportFailure(const std::string& line) {
     std::fflush(stdout);
 }
 
-bool IsXmlText(const std::u16string& text) {
+bool IsXmlText(std::u16string_view text) {
     for (char16_t ch : text) {
         if (ch < 0x20 && ch != u'\t' && ch != u'\n' && ch != u'\r') return false;
         if (ch == 0xFFFE || ch == 0xFFFF) return false;

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
@@ -36,19 +37,19 @@ public:
 
     // ---- writer ----
     // Starts an element (the root of a document).
-    bool AddElem(const std::u16string& name);
+    bool AddElem(std::u16string_view name);
     // Opens an element that later calls fill and EndGroup closes.
-    bool StartGroup(const std::u16string& name);
+    bool StartGroup(std::u16string_view name);
     // Starts an element; a non-empty text becomes its pending content.
-    bool AddChildElem(const std::u16string& name, const std::u16string& text);
+    bool AddChildElem(std::u16string_view name, std::u16string_view text);
     // One attribute on the element that is open. On failure a comment
     // "Error: attribute not inserted: <name>" is written instead.
-    bool AddAttrib(const std::u16string& name, const std::u16string& value);
+    bool AddAttrib(std::u16string_view name, std::u16string_view value);
     // AddAttrib, then EndChildElem.
-    bool AddChildAttrib(const std::u16string& name, const std::u16string& value);
+    bool AddChildAttrib(std::u16string_view name, std::u16string_view value);
     // Writes the pending content (escaped) and ends the innermost element.
     bool EndChildElem();
-    bool AddComment(const std::u16string& text);
+    bool AddComment(std::u16string_view text);
     // Ends the innermost open element.
     bool EndGroup();
     // Ends the document: closes every element still open.
@@ -100,13 +101,18 @@ protected:
 private:
     // Writer steps without their failure lines.
     bool WritePending();
-    bool WriteAttribute(const std::string& name, const std::u16string& value);
-    bool WriteComment(const std::u16string& text);
+    bool StartElement(std::u16string_view name);
+    bool WriteAttribute(const std::string& name, std::u16string_view value);
+    bool WriteComment(std::u16string_view text);
     bool EndPendingElement(const char* contentError, const char* endError);
     bool Parse(const std::string& bytes, const std::string& url, const char* encoding, const char* failureLine);
     void FreeDoc();
 
     std::u16string m_strPendingContent;
+    // The UTF-8 forms of the name and of the text being written, kept so
+    // that their storage is reused from call to call.
+    std::string m_strUtf8Name;
+    std::string m_strUtf8Text;
     xmlTextWriterPtr m_pWriter = nullptr;
     xmlBufferPtr m_pBuffer = nullptr;
     xmlDocPtr m_pDoc = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <libxml/tree.h>
 
@@ -14,7 +15,7 @@ void ReportFailure(const std::string& line);
 // Whether every character of the text may appear in an XML 1.0 document:
 // no control character but tab, line feed and carriage return, and neither
 // U+FFFE nor U+FFFF.
-bool IsXmlText(const std::u16string& text);
+bool IsXmlText(std::u16string_view text);
 
 // Whether the UTF-8 text is an XML name (a prefix with a colon included).
 bool IsXmlName(const std::string& utf8Name);

@@ -1,5 +1,7 @@
 // The writing side of XMLMarkup.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "TextEncoding.h"
 #include "XmlMarkup.h"
@@ -13,73 +15,90 @@ namespace {
 
 const xmlChar* X(const std::string& text) { return reinterpret_cast<const xmlChar*>(text.c_str()); }
 
-// Name checks happen here rather than in libxml2, which writes any name it
-// is given, well formed or not.
-bool StartElement(xmlTextWriterPtr writer, const std::u16string& name) {
-    if (!writer) return false;
-    const std::string utf8 = Utf16ToUtf8(name);
-    if (!xmlmarkup::IsXmlName(utf8)) return false;
-    return xmlTextWriterStartElement(writer, X(utf8)) >= 0;
+// The UTF-8 form of `text` into `out`, whose storage is reused: ASCII text
+// unit by unit, any other through Utf16ToUtf8.
+void ToUtf8(std::u16string_view text, std::string& out) {
+    out.resize(text.size());
+    char* narrow = out.data();
+    char16_t allUnits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        allUnits |= text[i];
+        narrow[i] = static_cast<char>(text[i]);
+    }
+    if (allUnits >= 0x80) out = Utf16ToUtf8(std::u16string(text));
 }
 
-bool IsCommentText(const std::u16string& text) {
-    return text.find(u"--") == std::u16string::npos && (text.empty() || text.back() != u'-') &&
+bool IsCommentText(std::u16string_view text) {
+    return text.find(u"--") == std::u16string_view::npos && (text.empty() || text.back() != u'-') &&
            xmlmarkup::IsXmlText(text);
 }
 
 }  // namespace
 
+// Name checks happen here rather than in libxml2, which writes any name it
+// is given, well formed or not.
+bool XMLMarkup::StartElement(std::u16string_view name) {
+    if (!m_pWriter) return false;
+    ToUtf8(name, m_strUtf8Name);
+    if (!xmlmarkup::IsXmlName(m_strUtf8Name)) return false;
+    return xmlTextWriterStartElement(m_pWriter, X(m_strUtf8Name)) >= 0;
+}
+
 bool XMLMarkup::WritePending() {
     if (m_strPendingContent.empty()) return true;
-    const std::u16string content = m_strPendingContent;
+    // The content is dropped whether or not it can be written.
+    const bool writable = m_pWriter && xmlmarkup::IsXmlText(m_strPendingContent);
+    if (writable) ToUtf8(m_strPendingContent, m_strUtf8Text);
     m_strPendingContent.clear();
-    if (!m_pWriter || !xmlmarkup::IsXmlText(content)) return false;
-    return xmlTextWriterWriteString(m_pWriter, X(Utf16ToUtf8(content))) >= 0;
+    if (!writable) return false;
+    return xmlTextWriterWriteString(m_pWriter, X(m_strUtf8Text)) >= 0;
 }
 
-bool XMLMarkup::WriteAttribute(const std::string& name, const std::u16string& value) {
+bool XMLMarkup::WriteAttribute(const std::string& name, std::u16string_view value) {
     if (!m_pWriter || !xmlmarkup::IsXmlName(name) || !xmlmarkup::IsXmlText(value)) return false;
-    return xmlTextWriterWriteAttribute(m_pWriter, X(name), X(Utf16ToUtf8(value))) >= 0;
+    ToUtf8(value, m_strUtf8Text);
+    return xmlTextWriterWriteAttribute(m_pWriter, X(name), X(m_strUtf8Text)) >= 0;
 }
 
-bool XMLMarkup::WriteComment(const std::u16string& text) {
+bool XMLMarkup::WriteComment(std::u16string_view text) {
     if (!m_pWriter || !IsCommentText(text)) return false;
-    return xmlTextWriterWriteComment(m_pWriter, X(Utf16ToUtf8(text))) >= 0;
+    ToUtf8(text, m_strUtf8Text);
+    return xmlTextWriterWriteComment(m_pWriter, X(m_strUtf8Text)) >= 0;
 }
 
-bool XMLMarkup::AddElem(const std::u16string& name) {
+bool XMLMarkup::AddElem(std::u16string_view name) {
     bool ok = WritePending();
-    ok = StartElement(m_pWriter, name) && ok;
+    ok = StartElement(name) && ok;
     if (!ok) ReportFailure(t::kErrAddElem);
     return ok;
 }
 
-bool XMLMarkup::StartGroup(const std::u16string& name) { return AddChildElem(name, std::u16string()); }
+bool XMLMarkup::StartGroup(std::u16string_view name) { return AddChildElem(name, std::u16string_view()); }
 
-bool XMLMarkup::AddChildElem(const std::u16string& name, const std::u16string& text) {
+bool XMLMarkup::AddChildElem(std::u16string_view name, std::u16string_view text) {
     // Text still pending belongs to the element that is open now, not to
     // the one started here.
     bool ok = WritePending();
-    ok = StartElement(m_pWriter, name) && ok;
+    ok = StartElement(name) && ok;
     if (!ok) {
         ReportFailure(t::kErrAddChildElem);
         return false;
     }
-    if (!text.empty()) m_strPendingContent = text;
+    if (!text.empty()) m_strPendingContent.assign(text);
     return true;
 }
 
-bool XMLMarkup::AddAttrib(const std::u16string& name, const std::u16string& value) {
-    const std::string utf8Name = Utf16ToUtf8(name);
-    if (WriteAttribute(utf8Name, value)) return true;
+bool XMLMarkup::AddAttrib(std::u16string_view name, std::u16string_view value) {
+    ToUtf8(name, m_strUtf8Name);
+    if (WriteAttribute(m_strUtf8Name, value)) return true;
     ReportFailure(t::kErrAddAttrib);
     // The comment keeps the reader of the document informed; a name that
     // cannot stand in a comment leaves it out.
-    WriteComment(t::kAttributeNotInserted + name);
+    WriteComment(t::kAttributeNotInserted + std::u16string(name));
     return false;
 }
 
-bool XMLMarkup::AddChildAttrib(const std::u16string& name, const std::u16string& value) {
+bool XMLMarkup::AddChildAttrib(std::u16string_view name, std::u16string_view value) {
     if (!AddAttrib(name, value)) {
         ReportFailure(t::kErrChildAttribAttribute);
         return false;
@@ -101,7 +120,7 @@ bool XMLMarkup::EndPendingElement(const char* contentError, const char* endError
     return true;
 }
 
-bool XMLMarkup::AddComment(const std::u16string& text) {
+bool XMLMarkup::AddComment(std::u16string_view text) {
     if (WriteComment(text)) return true;
     ReportFailure(t::kErrAddComment);
     return false;

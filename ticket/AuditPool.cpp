@@ -9,10 +9,26 @@
 
 namespace t = tickettext;
 
+namespace {
+
+// A field after the year: at least two digits, zero-padded.
+void AppendTwoDigits(std::u16string& stamp, char16_t separator, unsigned value) {
+    stamp += separator;
+    if (value < 10) stamp += u'0';
+    stamp += IntToWString(static_cast<int>(value));
+}
+
+}  // namespace
+
 std::u16string FormatJdfTimeStamp(const SYSTEMTIME& time) {
-    return IntToWString(time.wYear) + u"-" + IntToWString(time.wMonth, 2) + u"-" + IntToWString(time.wDay, 2) + u"T" +
-           IntToWString(time.wHour, 2) + u":" + IntToWString(time.wMinute, 2) + u":" + IntToWString(time.wSecond, 2) +
-           u"Z";
+    std::u16string stamp = IntToWString(time.wYear);
+    AppendTwoDigits(stamp, u'-', time.wMonth);
+    AppendTwoDigits(stamp, u'-', time.wDay);
+    AppendTwoDigits(stamp, u'T', time.wHour);
+    AppendTwoDigits(stamp, u':', time.wMinute);
+    AppendTwoDigits(stamp, u':', time.wSecond);
+    stamp += u'Z';
+    return stamp;
 }
 
 void CJDFTicket::insertAuditPool(XMLMarkup* writer) {

@@ -279,7 +279,7 @@ bool CJDFTicket::insertScreeningParams(XMLMarkup* writer) {
     return true;
 }
 
-void CJDFTicket::insertScreenSelector(XMLMarkup* writer, const std::u16string& sourceObjects, int screenCode) {
+void CJDFTicket::insertScreenSelector(XMLMarkup* writer, std::u16string_view sourceObjects, int screenCode) {
     if (!writer) return;
     writer->StartGroup(c::kScreenSelector);
     if (screenCode >= 6 && screenCode <= 8) writer->AddAttrib(c::kScreeningFamily, c::kScreeningFamilies[screenCode - 6]);

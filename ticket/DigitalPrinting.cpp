@@ -81,9 +81,10 @@ bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* writer) {
     // the media selection is not the printer's default medium.
     bool jobMediaUsed = false;
     for (int i = 0; IsUsedStep(i) && !jobMediaUsed; ++i) jobMediaUsed = Sheet(i).bJobMedia != 0;
-    const auto catalog = std::make_unique<CDataTypeMediaCatalog>();
-    TryReadSetting(*catalog);
-    const bool defaultMedia = catalog->m_eSelectionMode == 0;
+    // Read in place: the store does not change before the selected medium
+    // is added to the media map below.
+    const CDataTypeMediaCatalog& catalog = ticketwriter::PeekSetting<CDataTypeMediaCatalog>();
+    const bool defaultMedia = catalog.m_eSelectionMode == 0;
     const bool ownJobMedia = jobMediaUsed && !defaultMedia;
     const uint32_t pagesPerSheet = ReadSetting<CDataTypePagesPerSheet>().m_ePagesPerSheet;
     const uint32_t feedEdge = ReadSetting<CDataTypeFeedEdge>().m_eFeedEdge;
@@ -96,7 +97,7 @@ bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* writer) {
             id += m::kSizeFromCatalogSuffix;
         else if (pagesPerSheet != 0)
             id += m::kSizeImpositionedSuffix;
-        AddMedia(id, catalog->m_SelectedMedia);
+        AddMedia(id, catalog.m_SelectedMedia);
         writer->StartGroup(m::kMediaRef);
         writer->AddAttrib(t::kRRef, id);
         writer->EndGroup();

@@ -165,7 +165,7 @@ void CJDFTicket::insertRunList(XMLMarkup* writer) {
     writer->EndGroup();
 }
 
-void CJDFTicket::insertComponent(XMLMarkup* writer, const std::u16string& id, const std::u16string& componentType) {
+void CJDFTicket::insertComponent(XMLMarkup* writer, std::u16string_view id, std::u16string_view componentType) {
     if (!writer) return;
     writer->StartGroup(d::kComponent);
     writer->AddAttrib(t::kID, id);

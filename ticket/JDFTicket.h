@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MediaRecords.h"
@@ -82,9 +83,9 @@ public:
     void insertResourcePool(XMLMarkup* writer);
     void insertResourceLinkPool(XMLMarkup* writer);
     void insertAuditPool(XMLMarkup* writer);
-    void insertInputLink(XMLMarkup* writer, const std::u16string& linkName, const std::u16string& reference);
-    void insertComponentLink(XMLMarkup* writer, const std::u16string& usage, const std::u16string& orientation,
-                             const std::u16string& reference, const std::u16string& processIndex);
+    void insertInputLink(XMLMarkup* writer, std::u16string_view linkName, std::u16string_view reference);
+    void insertComponentLink(XMLMarkup* writer, std::u16string_view usage, std::u16string_view orientation,
+                             std::u16string_view reference, std::u16string_view processIndex);
 
     // ---- document and product resources ------------------------------------------
     void insertCustomerInfo(XMLMarkup* writer);
@@ -94,7 +95,7 @@ public:
     // True when the Layout resource is (with a null writer: would be) written.
     bool insertLayout(XMLMarkup* writer);
     // ID, Class "Quantity", Status "Unavailable", ComponentType.
-    void insertComponent(XMLMarkup* writer, const std::u16string& id, const std::u16string& componentType);
+    void insertComponent(XMLMarkup* writer, std::u16string_view id, std::u16string_view componentType);
 
     // ---- media resources -------------------------------------------------------------
     void insertMediaResources(XMLMarkup* writer);
@@ -111,7 +112,7 @@ public:
     bool insertColorSpaceConversionParams(XMLMarkup* writer);
     bool insertTrappingDetails(XMLMarkup* writer);
     bool insertScreeningParams(XMLMarkup* writer);
-    void insertScreenSelector(XMLMarkup* writer, const std::u16string& sourceObjects, int screenCode);
+    void insertScreenSelector(XMLMarkup* writer, std::u16string_view sourceObjects, int screenCode);
     void insertAMScreenSelectors(XMLMarkup* writer, int screenCode);
     void insertFrequencyScreenSelector(XMLMarkup* writer, int screenCode);
     bool insertDigitalPrintingParams(XMLMarkup* writer);

@@ -25,6 +25,7 @@ namespace l = layouttext;
 namespace m = mediatext;
 using ticketwriter::MillimetresToPoints;
 using ticketwriter::OpenParameterResource;
+using ticketwriter::PeekSetting;
 using ticketwriter::ReadSetting;
 using ticketwriter::TryReadSetting;
 
@@ -69,7 +70,9 @@ struct LayoutSettings {
     bool rotate180 = false;
     bool perfectBinding = false;
     bool perfectBoundCover = false;
-    CDataTypeImageShift imageShift;
+    uint32_t imageShiftMode = 0;
+    // The carried shifts of the image shift (the cover-and-body set).
+    double coverAndBodyShifts[4] = {};
 
     LayoutSettings() {
         plexity = ReadSetting<CDataTypeDuplex>().m_ePlexity;
@@ -83,7 +86,9 @@ struct LayoutSettings {
         const CDataTypeCovers covers = ReadSetting<CDataTypeCovers>();
         const CDataTypeCoverType coverType = ReadSetting<CDataTypeCoverType>();
         perfectBoundCover = perfectBinding && covers.m_iFrontCoverEnabled == 1 && coverType.m_eFrontCoverPrintOn == 3;
-        imageShift = ReadSetting<CDataTypeImageShift>();
+        const CDataTypeImageShift& imageShift = PeekSetting<CDataTypeImageShift>();
+        imageShiftMode = imageShift.m_eImageShiftMode;
+        for (int i = 0; i < 4; ++i) coverAndBodyShifts[i] = imageShift.m_adReservedShifts[i];
     }
 };
 
@@ -148,7 +153,7 @@ private:
         SheetRun run;
         run.first = run.last = first;
         ResolveMedia(first, run.tabMedia, run.shortMedia);
-        if (m_settings.perfectBoundCover || m_settings.imageShift.m_eImageShiftMode == kCoverAndBodyMode) return run;
+        if (m_settings.perfectBoundCover || m_settings.imageShiftMode == kCoverAndBodyMode) return run;
         while (m_ticket.Sheet(run.last).eProcess != SHEET_AFTER && m_ticket.IsNotLastStep(run.last)) {
             const int next = run.last + 1;
             if (m_ticket.Sheet(next).eProcess != m_ticket.Sheet(run.last).eProcess) break;
@@ -287,14 +292,14 @@ private:
     // Cover and body shifted apart: the shifts of the body for records off
     // the job's media, vertical before horizontal.
     void WriteCoverAndBodyPageCell(int last) {
-        if (m_settings.imageShift.m_eImageShiftMode != kCoverAndBodyMode || m_ticket.Sheet(last).bJobMedia != 0)
+        if (m_settings.imageShiftMode != kCoverAndBodyMode || m_ticket.Sheet(last).bJobMedia != 0)
             return;
         // The carried shifts are the cover-and-body set: front horizontal,
         // front vertical, back horizontal, back vertical.
-        const double frontH = m_settings.imageShift.m_adReservedShifts[0];
-        const double frontV = m_settings.imageShift.m_adReservedShifts[1];
-        const double backH = m_settings.imageShift.m_adReservedShifts[2];
-        const double backV = m_settings.imageShift.m_adReservedShifts[3];
+        const double frontH = m_settings.coverAndBodyShifts[0];
+        const double frontV = m_settings.coverAndBodyShifts[1];
+        const double backH = m_settings.coverAndBodyShifts[2];
+        const double backV = m_settings.coverAndBodyShifts[3];
         m_writer->StartGroup(l::kPageCell);
         m_writer->StartGroup(l::kImageShift);
         m_writer->AddAttrib(l::kPositionX, l::kCenter);
@@ -403,8 +408,12 @@ bool CJDFTicket::insertLayoutPreparationParams(XMLMarkup* writer) {
 
 void CJDFTicket::insertPageCell(XMLMarkup* writer) {
     if (!writer) return;
-    const CDataTypeImageShift shift = ReadSetting<CDataTypeImageShift>();
+    const CDataTypeImageShift& shift = PeekSetting<CDataTypeImageShift>();
     const uint32_t mode = shift.m_eImageShiftMode;
+    double v1 = shift.m_dFrontHorizontal;
+    double v2 = shift.m_dFrontVertical;
+    double v3 = shift.m_dBackHorizontal;
+    double v4 = shift.m_dBackVertical;
     const uint32_t pagesPerSheet = ReadSetting<CDataTypePagesPerSheet>().m_ePagesPerSheet;
 
     int orientation = 0;
@@ -412,10 +421,6 @@ void CJDFTicket::insertPageCell(XMLMarkup* writer) {
     int transform = orientation;
     if (mode == kCoverAndBodyMode) transform = orientation == 0 ? 1 : 0;
 
-    double v1 = shift.m_dFrontHorizontal;
-    double v2 = shift.m_dFrontVertical;
-    double v3 = shift.m_dBackHorizontal;
-    double v4 = shift.m_dBackVertical;
     TransformRectangle(v1, v2, v3, v4, transform);
 
     std::u16string shiftFront;
@@ -444,9 +449,7 @@ void CJDFTicket::insertPageCell(XMLMarkup* writer) {
 
     writer->StartGroup(l::kImageShift);
     // The media selection is large; it is read for the job medium's tab kind.
-    const auto catalog = std::make_unique<CDataTypeMediaCatalog>();
-    ticketwriter::TryReadSetting(*catalog);
-    if (catalog->m_SelectedMedia.m_eTabKind == 3) {
+    if (PeekSetting<CDataTypeMediaCatalog>().m_SelectedMedia.m_eTabKind == 3) {
         int height = 0;
         EffectiveMediaHeight(height, 1, std::u16string());
         const bool shortMedia = height <= kShortMediaLength;

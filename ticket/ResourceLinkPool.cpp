@@ -58,7 +58,7 @@ const char16_t* CoverApplicationOrientation(int bindSide) {
     }
 }
 
-void CJDFTicket::insertInputLink(XMLMarkup* writer, const std::u16string& linkName, const std::u16string& reference) {
+void CJDFTicket::insertInputLink(XMLMarkup* writer, std::u16string_view linkName, std::u16string_view reference) {
     if (!writer) return;
     writer->StartGroup(linkName);
     writer->AddAttrib(t::kRRef, reference);
@@ -66,8 +66,8 @@ void CJDFTicket::insertInputLink(XMLMarkup* writer, const std::u16string& linkNa
     writer->EndGroup();
 }
 
-void CJDFTicket::insertComponentLink(XMLMarkup* writer, const std::u16string& usage, const std::u16string& orientation,
-                                     const std::u16string& reference, const std::u16string& processIndex) {
+void CJDFTicket::insertComponentLink(XMLMarkup* writer, std::u16string_view usage, std::u16string_view orientation,
+                                     std::u16string_view reference, std::u16string_view processIndex) {
     if (!writer) return;
     writer->StartGroup(t::kComponentLink);
     writer->AddAttrib(t::kRRef, reference);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "DataStorage.h"
 #include "NumberText.h"
@@ -27,10 +28,21 @@ bool TryReadSetting(T& value) {
     return DataStorage::GetInstance(0)->GetData(T::kItemId, value);
 }
 
+// A large setting read in place, for the few fields a writer needs; the
+// types read so (page programme, tab captions, image shift, media
+// selection) have copy rules that leave a copied value unchanged, so the
+// fields read as those of a fresh copy. A store without the item gives the
+// type's default, as a refused read does. The reference is good until the
+// store next changes: read the fields at once.
+template <class T>
+const T& PeekSetting() {
+    return DataStorage::GetInstance(0)->PeekDataOrDefault<T>(T::kItemId);
+}
+
 // Opens `element` with ID, Class "Parameter" and Status `status`, in this
 // order: the head of every process resource.
-inline void OpenParameterResource(XMLMarkup* writer, const std::u16string& element, const std::u16string& id,
-                                  const std::u16string& status = tickettext::kAvailable) {
+inline void OpenParameterResource(XMLMarkup* writer, std::u16string_view element, std::u16string_view id,
+                                  std::u16string_view status = tickettext::kAvailable) {
     writer->StartGroup(element);
     writer->AddAttrib(tickettext::kID, id);
     writer->AddAttrib(tickettext::kClass, tickettext::kParameter);
@@ -38,8 +50,8 @@ inline void OpenParameterResource(XMLMarkup* writer, const std::u16string& eleme
 }
 
 // An element with one attribute and no content.
-inline void WriteEmptyElement(XMLMarkup* writer, const std::u16string& element, const std::u16string& name,
-                              const std::u16string& value) {
+inline void WriteEmptyElement(XMLMarkup* writer, std::u16string_view element, std::u16string_view name,
+                              std::u16string_view value) {
     writer->StartGroup(element);
     writer->AddAttrib(name, value);
     writer->EndGroup();

@@ -2,6 +2,7 @@
 // a back-cover record are added, and every page range is moved to the page
 // numbers of the printed output, counting the pages the covers and the tab
 // captions add.
+#include <cstring>
 #include <memory>
 
 #include "AllValueTypes.h"
@@ -11,6 +12,7 @@
 #include "MediaCatalogConversion.h"
 #include "MediaCollection.h"
 #include "MediaLookup.h"
+#include "ResourceWriterSupport.h"
 #include "TicketTexts.h"
 
 namespace {
@@ -62,28 +64,32 @@ void SetCoverMedia(SheetPlan& plan, int index, const MediaCatalogEntry& media) {
 
 void CJDFTicket::BuildSheetPlan() {
     DataStorage* store = DataStorage::GetInstance(0);
-    auto source = std::make_unique<SheetPlan>();
-    store->GetData(SheetPlan::kItemId, *source);
-    // The source has been through the type's copy rule on its way out of
-    // the store, so a second pass would change no byte: the plan starts as
-    // its bytes.
-    auto plan = std::make_unique<SheetPlan>();
-    CopyRecordBytes(*plan, *source);
+    // The programme, the captions (21 KB) and the image shift are read in
+    // place (ResourceWriterSupport.h), the captions for their flags and
+    // count, the image shift for its mode. While the plan is built only the
+    // media collection changes (the media ids found for records), never the
+    // programme, so it may be read throughout.
+    const SheetPlan* source = &ticketwriter::PeekSetting<SheetPlan>();
+    // The plan starts as the programme and is changed in place; every value
+    // written below lies within the copy rule's ranges. A programme the plan
+    // already holds byte for byte (a fresh plan holds the default programme,
+    // that of most jobs) needs no copy, which would change none of them.
+    SheetPlan* plan = m_pSheetPlan.get();
+    if (std::memcmp(&plan->m_sPageProgram, &source->m_sPageProgram, sizeof(SPageProgramTag)) != 0) *plan = *source;
     CDataTypeCovers covers;
     store->GetData(CDataTypeCovers::kItemId, covers);
     CDataTypeCoverType coverType;
     store->GetData(CDataTypeCoverType::kItemId, coverType);
-    auto captions = std::make_unique<CDataTypeTabCaption>();
-    store->GetData(CDataTypeTabCaption::kItemId, *captions);
     CDataTypePagesPerSheet pagesPerSheet;
     store->GetData(CDataTypePagesPerSheet::kItemId, pagesPerSheet);
     CDataTypeDuplex duplex;
     store->GetData(CDataTypeDuplex::kItemId, duplex);
-    auto imageShift = std::make_unique<CDataTypeImageShift>();
-    store->GetData(CDataTypeImageShift::kItemId, *imageShift);
+    const CDataTypeTabCaption& captions = ticketwriter::PeekSetting<CDataTypeTabCaption>();
+    const bool captionsPresent = captions.GetCaptionCount() > 0;
+    const bool tabFront = captions.m_ePrintTabOnFront == 1 && captionsPresent;
+    const bool tabBack = captions.m_ePrintTabOnBack == 1 && captionsPresent;
+    const uint32_t imageShiftMode = ticketwriter::PeekSetting<CDataTypeImageShift>().m_eImageShiftMode;
 
-    const bool tabFront = captions->m_ePrintTabOnFront == 1 && captions->m_iCaptions > 0;
-    const bool tabBack = captions->m_ePrintTabOnBack == 1 && captions->m_iCaptions > 0;
     const bool isDuplex = duplex.m_ePlexity == 1;
     const bool isBooklet = pagesPerSheet.m_ePagesPerSheet == kBookletLayout;
     const bool sourceIsPlain = IsPlainPageProgram(*source);
@@ -94,7 +100,7 @@ void CJDFTicket::BuildSheetPlan() {
     int p = 0;  // next plan index
 
     // Leading record: the front cover.
-    if (imageShift->m_eImageShiftMode == kImageShiftCoverAndBody && covers.m_iFrontCoverEnabled != 1) {
+    if (imageShiftMode == kImageShiftCoverAndBody && covers.m_iFrontCoverEnabled != 1) {
         // Cover-and-body shifts need a cover record even without a cover.
         out[0] = src[0];
         out[0].eCover = 1;
@@ -250,6 +256,4 @@ void CJDFTicket::BuildSheetPlan() {
         out[p + 1].sRangeMin = 0;
         out[p + 1].sRangeMax = 0;
     }
-
-    *m_pSheetPlan = *plan;
 }
