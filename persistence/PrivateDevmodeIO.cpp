@@ -18,6 +18,7 @@ using RecordFunction = bool (*)(int mode, unsigned char*& cursor, const unsigned
 // page programme is 78,028 bytes) would not belong on a worker's stack.
 template <class T>
 bool RunRecord(int mode, unsigned char*& cursor, const unsigned char* end) {
+    if (mode == privdm::kRead && SkipHeldRecord<T>(cursor, end, T::kItemId)) return true;
     auto value = std::make_unique<T>();
     return ItemRecordIO(mode, cursor, end, T::kItemId, *value);
 }
