@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include "Adler32.h"
 #include "CRC32.h"
 #include "DevModeTexts.h"
 #include "Log.h"
@@ -171,11 +172,38 @@ void CDevMode::LogUncompressed(std::size_t produced) {
 
 int CDevMode::UncompressBuffer(void* dest, std::size_t capacity, const void* source, std::size_t length,
                                std::size_t& produced) {
-    uLongf out = static_cast<uLongf>(capacity);
-    const int zresult =
-        uncompress(static_cast<Bytef*>(dest), &out, static_cast<const Bytef*>(source), static_cast<uLong>(length));
+    // zlib's uncompress in one inflate call, which then keeps no window, and
+    // with the stream's check value tested here, faster than inflate would;
+    // the answers and lengths are uncompress's.
+    z_stream stream{};
+    // zlib reads its input only; its header types it writable.
+    stream.next_in = const_cast<Bytef*>(static_cast<const Bytef*>(source));
+    stream.avail_in = static_cast<uInt>(length);
+    int zresult = inflateInit(&stream);
+    if (zresult != Z_OK) {
+        produced = 0;
+        LogUncompressed(produced);
+        return zresult;
+    }
+    inflateValidate(&stream, 0);
+    stream.next_out = static_cast<Bytef*>(dest);
+    stream.avail_out = static_cast<uInt>(capacity);
+    zresult = inflate(&stream, Z_FINISH);
+    const std::size_t out = static_cast<std::size_t>(stream.total_out);
+    if (zresult == Z_STREAM_END) {
+        // The four bytes before where inflation stopped are the stream's
+        // Adler-32 of its content, most significant byte first.
+        const unsigned char* trailer = stream.next_in - 4;
+        zresult = privdm::ReadU32BigEndian(trailer) == Adler32(static_cast<const unsigned char*>(dest), out)
+                      ? Z_OK
+                      : Z_DATA_ERROR;
+    } else if (zresult == Z_NEED_DICT || (zresult == Z_BUF_ERROR && stream.avail_out > 0)) {
+        // A preset dictionary, or input that ended before the stream did.
+        zresult = Z_DATA_ERROR;
+    }
+    inflateEnd(&stream);
     // zlib reports what it produced also when it stopped at damage.
-    produced = out <= capacity ? static_cast<std::size_t>(out) : capacity;
+    produced = out <= capacity ? out : capacity;
     LogUncompressed(produced);
     return zresult;
 }
