@@ -1,5 +1,6 @@
 #include "DevMode.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -52,21 +53,27 @@ bool CDevMode::ConstructPrivateDevmode(void* blockOut, int defaults) {
     std::size_t compressed = 0;
     int zresult = Z_OK;
     {
-        std::vector<unsigned char> records(recordSetLength, kFiller);
-        CPrivateDevmodeIO io(records.data());
+        // The records cover the whole set; only what a walk that stopped
+        // early did not reach is filler.
+        std::unique_ptr<unsigned char[]> records(new unsigned char[recordSetLength]);
+        CPrivateDevmodeIO io(records.get());
         written = defaults ? io.ExportDefaults() : io.Export();
         failedRecord = io.GetFailedRecord();
-        if (written && RememberedArea(records, &block[kRecordsOffset], kRecordsCapacity, compressed)) {
-            LogCompressed(records.size(), compressed);
+        const std::size_t walked = std::min<std::size_t>(io.GetWalkedLength(), recordSetLength);
+        std::memset(records.get() + walked, kFiller, recordSetLength - walked);
+        if (written && RememberedArea(records.get(), recordSetLength, &block[kRecordsOffset], kRecordsCapacity,
+                                      compressed)) {
+            LogCompressed(recordSetLength, compressed);
         } else {
             std::memset(&block[kRecordsOffset], kFiller, kRecordsCapacity);
             zresult =
-                CompressBuffer(&block[kRecordsOffset], kRecordsCapacity, records.data(), records.size(), compressed);
+                CompressBuffer(&block[kRecordsOffset], kRecordsCapacity, records.get(), recordSetLength, compressed);
             // A failed level-1 attempt fills the whole area; behind the stream
             // that fits, only filler may stay.
             if (zresult == Z_OK && compressed < kRecordsCapacity)
                 std::memset(&block[kRecordsOffset + compressed], kFiller, kRecordsCapacity - compressed);
-            if (written && zresult == Z_OK) RememberBlock(records, &block[kRecordsOffset], kRecordsCapacity, compressed);
+            if (written && zresult == Z_OK)
+                RememberBlock(records.get(), recordSetLength, &block[kRecordsOffset], kRecordsCapacity, compressed);
         }
     }
     WriteU32(&block[kChecksumOffset], BlockChecksum(block.data()));
@@ -114,14 +121,16 @@ bool CDevMode::TryInitDriverWithPrivateDevmode(const void* blockIn, std::size_t 
 
     // Only a record set inflated to its full length is read, so the
     // buffer inflation writes into needs no filling first.
-    std::vector<unsigned char> remembered;
+    const std::shared_ptr<const std::vector<unsigned char>> remembered =
+        RememberedRecords(block + kRecordsOffset, kRecordsCapacity);
     std::unique_ptr<unsigned char[]> inflated;
     unsigned char* records = nullptr;
     std::size_t produced = 0;
     int zresult = Z_OK;
-    if (RememberedRecords(block + kRecordsOffset, kRecordsCapacity, remembered)) {
-        records = remembered.data();
-        produced = remembered.size();
+    if (remembered) {
+        // Read in place: reading never writes into its record set.
+        records = const_cast<unsigned char*>(remembered->data());
+        produced = remembered->size();
         LogUncompressed(produced);
     } else {
         inflated.reset(new unsigned char[recordSetLength]);

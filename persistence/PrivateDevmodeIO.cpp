@@ -86,6 +86,7 @@ bool CPrivateDevmodeIO::ExportDefaults() { return SerializeItems(privdm::kWriteD
 
 bool CPrivateDevmodeIO::SerializeItems(int mode) {
     m_iFailedRecord = 0;
+    m_walked = 0;
     if (!m_pBuffer) return false;
     unsigned char* cursor = m_pBuffer;
     const unsigned char* const end = m_pBuffer + GetPrivateDataSize();
@@ -106,6 +107,8 @@ bool CPrivateDevmodeIO::SerializeItems(int mode) {
         }
         if (!taken) m_iFailedRecord = static_cast<int>(i) + 1;
     }
+
+    m_walked = static_cast<std::size_t>(cursor - m_pBuffer);
 
     if (taken && mode == privdm::kRead) RefreshInsideSettingsInterface();
     if (reachedConfiguration && mediaSelection) HandOnTemporaryMedium(*mediaSelection);
