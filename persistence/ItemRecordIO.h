@@ -78,7 +78,9 @@ bool ItemRecordIO(int mode, unsigned char*& cursor, const unsigned char* end, in
             read = store->GetDefault(itemId, value);
         }
     }
-    std::memcpy(cursor, static_cast<const void*>(&value), kSize);
+    // A value made in its record's place is already there.
+    if (static_cast<const void*>(&value) != static_cast<const void*>(cursor))
+        std::memcpy(cursor, static_cast<const void*>(&value), kSize);
     cursor += kSize;
     return read;
 }

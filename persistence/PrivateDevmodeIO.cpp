@@ -1,6 +1,7 @@
 #include "PrivateDevmodeIO.h"
 
 #include <memory>
+#include <new>
 
 #include "AllValueTypes.h"
 #include "DebugInfo.h"
@@ -15,9 +16,18 @@ constexpr uint8_t kLayoutVersion = 121;
 using RecordFunction = bool (*)(int mode, unsigned char*& cursor, const unsigned char* end);
 
 // A fresh value of the record's type for each record; the large ones (the
-// page programme is 78,028 bytes) would not belong on a worker's stack.
+// page programme is 78,028 bytes) would not belong on a worker's stack. A
+// written value is made where its record goes, since a record is the
+// value's bytes and a value needs no alignment.
 template <class T>
 bool RunRecord(int mode, unsigned char*& cursor, const unsigned char* end) {
+    static_assert(alignof(T) == 1, "a value can be made at any byte of a record set");
+    if (mode == privdm::kWriteCurrent || mode == privdm::kWriteDefaults) {
+        // Nothing is written where the record does not fit.
+        if (cursor > end || static_cast<std::size_t>(end - cursor) < sizeof(T)) return false;
+        T* value = new (cursor) T();
+        return ItemRecordIO(mode, cursor, end, T::kItemId, *value);
+    }
     if (mode == privdm::kRead && SkipHeldRecord<T>(cursor, end, T::kItemId)) return true;
     auto value = std::make_unique<T>();
     return ItemRecordIO(mode, cursor, end, T::kItemId, *value);
