@@ -34,21 +34,27 @@ bool FindMediaEntryIn(int32_t mediaId, MediaEntry& out, const CDataTypeMediaColl
     return true;
 }
 
+// The lookup reads the store's values in place: every copy out of the store
+// goes through the value types' assignment, which leaves a value that has
+// already been through it as it is, so a copy would be read alike.
 bool FindMediaEntryInValues(int32_t mediaId, MediaEntry& out, const CDataTypeMediaCatalog& catalog,
                             const CDataTypeCovers& covers) {
-    CDataTypeMediaCollection collection;
-    DataStorage::GetInstance(0)->GetData(ItemId::MediaCollection, collection);
-    return FindMediaEntryIn(mediaId, out, collection, catalog, covers);
+    DataStorage* store = DataStorage::GetInstance(0);
+    if (const auto* collection = store->PeekData<CDataTypeMediaCollection>(ItemId::MediaCollection))
+        return FindMediaEntryIn(mediaId, out, *collection, catalog, covers);
+    return FindMediaEntryIn(mediaId, out, CDataTypeMediaCollection(), catalog, covers);
 }
 
 bool FindMediaEntry(int32_t mediaId, MediaEntry& out) {
     DataStorage* store = DataStorage::GetInstance(0);
-    // The media selection is large; kept off the caller's stack.
-    auto catalog = std::make_unique<CDataTypeMediaCatalog>();
-    CDataTypeCovers covers;
-    store->GetData(ItemId::MediaCatalog, *catalog);
-    store->GetData(ItemId::Covers, covers);
-    return FindMediaEntryInValues(mediaId, out, *catalog, covers);
+    const auto* catalog = store->PeekData<CDataTypeMediaCatalog>(ItemId::MediaCatalog);
+    const auto* covers = store->PeekData<CDataTypeCovers>(ItemId::Covers);
+    if (catalog && covers) return FindMediaEntryInValues(mediaId, out, *catalog, *covers);
+    // A store without one of them: its value as a fresh one. The media
+    // selection is large; kept off the caller's stack.
+    auto freshCatalog = std::make_unique<CDataTypeMediaCatalog>();
+    const CDataTypeCovers freshCovers;
+    return FindMediaEntryInValues(mediaId, out, catalog ? *catalog : *freshCatalog, covers ? *covers : freshCovers);
 }
 
 bool MediaIdExists(int32_t mediaId) {
