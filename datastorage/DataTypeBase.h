@@ -55,6 +55,10 @@ struct FixedUnits {
     Unit units[N];
 
     FixedUnits() noexcept { Clear(); }
+    // Leaves the units unset: only for a record whose constructor zero-fills
+    // all of itself at once.
+    struct Unset {};
+    explicit FixedUnits(Unset) noexcept {}
     FixedUnits(const FixedUnits& other) noexcept { Assign(other); }
     // Zero-fills, then copies at most N-1 units, stopping at the terminator.
     FixedUnits& operator=(const FixedUnits& other) noexcept {
@@ -79,6 +83,18 @@ struct FixedUnits {
             return;
         }
         Clear();
+        const std::size_t limit = std::min(N - 1, M);
+        for (std::size_t i = 0; i < limit; ++i) {
+            const Unit c = src.units[i];
+            if (c == 0) break;
+            units[i] = c;
+        }
+    }
+
+    // What Assign gives, on units that are all zero already: copies at most
+    // N-1 units of `src`, stopping at its first zero unit.
+    template <std::size_t M>
+    void AssignOntoZero(const FixedUnits<Unit, M>& src) noexcept {
         const std::size_t limit = std::min(N - 1, M);
         for (std::size_t i = 0; i < limit; ++i) {
             const Unit c = src.units[i];

@@ -72,13 +72,14 @@ void RefreshInsideSettingsInterface() {
 }
 
 // The printer default medium of the media selection becomes the temporary
-// medium. The kept value of a read holds the block's bytes, so it goes
-// through the type's assignment rule first, as the store's copy did.
+// medium. The kept value of a read holds the block's bytes, so that entry
+// goes through the assignment rule first, as in the store's copy of the
+// whole selection.
 void HandOnTemporaryMedium(const CDataTypeMediaCatalog& kept) {
-    auto checked = std::make_unique<CDataTypeMediaCatalog>();
-    *checked = kept;
+    MediaCatalogEntry checked;
+    checked = kept.m_PrinterDefaultMedia;
     MediaEntry medium;
-    CatalogEntryToMediaEntry(medium, checked->m_PrinterDefaultMedia);
+    CatalogEntryToMediaEntry(medium, checked);
     SetTempMedia(medium, CHANGEMODE_IMPORT);
 }
 
@@ -101,14 +102,25 @@ bool CPrivateDevmodeIO::SerializeItems(int mode) {
     unsigned char* cursor = m_pBuffer;
     const unsigned char* const end = m_pBuffer + GetPrivateDataSize();
 
-    std::unique_ptr<CDataTypeMediaCatalog> mediaSelection;  // kept to the end of the walk
+    // The media selection is kept to the end of the walk: a written one in
+    // its record, a read one aside.
+    std::unique_ptr<CDataTypeMediaCatalog> readSelection;
+    const CDataTypeMediaCatalog* mediaSelection = nullptr;
     bool reachedConfiguration = false;
     bool taken = true;
     for (std::size_t i = 0; i < privdm::kRecordCount && taken; ++i) {
         const int itemId = privdm::kRecordItemIds[i];
         if (itemId == ItemId::MediaCatalog) {
-            mediaSelection = std::make_unique<CDataTypeMediaCatalog>();
-            taken = ItemRecordIO(mode, cursor, end, itemId, *mediaSelection);
+            CDataTypeMediaCatalog* value = nullptr;
+            if ((mode == privdm::kWriteCurrent || mode == privdm::kWriteDefaults) && cursor <= end &&
+                static_cast<std::size_t>(end - cursor) >= sizeof(CDataTypeMediaCatalog)) {
+                value = new (cursor) CDataTypeMediaCatalog();
+            } else {
+                readSelection = std::make_unique<CDataTypeMediaCatalog>();
+                value = readSelection.get();
+            }
+            taken = ItemRecordIO(mode, cursor, end, itemId, *value);
+            mediaSelection = value;
         } else if (itemId == ItemId::CurrentPrinterConfiguration) {
             reachedConfiguration = true;
             taken = RunConfigurationRecord(mode, cursor, end);
