@@ -42,6 +42,15 @@
 
 #pragma pack(push, 1)
 
+// Zero-fills `size` bytes through the C library's memset. A zero-fill of a
+// fixed size that the compiler expands in place becomes a string instruction
+// for records of a few hundred bytes, which costs several times the library
+// call; the call through a pointer it cannot see through stays a call.
+inline void ZeroRecordBytes(void* bytes, std::size_t size) noexcept {
+    static void* (*const volatile zeroFill)(void*, int, std::size_t) = std::memset;
+    zeroFill(bytes, 0, size);
+}
+
 // A fixed array of N code units (char16_t: UTF-16 text; char: narrow text)
 // holding at most N-1 units; the last unit is always zero after any write
 // through its members. Its alignment is 1, so it can sit anywhere in a record.
@@ -66,7 +75,13 @@ struct FixedUnits {
         return *this;
     }
 
-    void Clear() noexcept { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+    void Clear() noexcept {
+        if constexpr (sizeof(*this) > 64) {
+            ZeroRecordBytes(static_cast<void*>(this), sizeof(*this));
+        } else {
+            std::memset(static_cast<void*>(this), 0, sizeof(*this));
+        }
+    }
 
     // Zero-fills, then copies at most N-1 units of `src` (an array of M
     // units), stopping at its first zero unit; never reads past unit M-1.

@@ -7,7 +7,7 @@
 
 namespace {
 
-void ZeroFill(void* record, std::size_t size) noexcept { std::memset(record, 0, size); }
+void ZeroFill(void* record, std::size_t size) noexcept { ZeroRecordBytes(record, size); }
 
 }  // namespace
 
