@@ -137,17 +137,18 @@ struct FixedUnits {
     // Like the C library's strncpy: copies up to `count` units (at most N)
     // of `src`, stopping at its terminator and zero-filling the rest of those
     // `count` units; the units from `count` on keep their values.
+    // Unit i is read before it is written, so `src` may be this same array.
     template <std::size_t M>
     void AssignFirstUnits(const FixedUnits<Unit, M>& src, std::size_t count) noexcept {
         count = std::min(count, N);
-        Unit copy[N];
-        bool ended = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Unit c = (i < M && !ended) ? src.units[i] : Unit(0);
-            if (c == 0) ended = true;
-            copy[i] = ended ? Unit(0) : c;
+        const std::size_t limit = std::min(count, M);
+        std::size_t i = 0;
+        for (; i < limit; ++i) {
+            const Unit c = src.units[i];
+            if (c == 0) break;
+            units[i] = c;
         }
-        for (std::size_t i = 0; i < count; ++i) units[i] = copy[i];
+        for (; i < count; ++i) units[i] = Unit(0);
     }
 
     // The text up to the first zero unit (all N units when there is none).
