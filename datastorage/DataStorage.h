@@ -8,9 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -94,6 +96,21 @@ public:
         if (!item) return false;
         value = item->Default();
         return true;
+    }
+
+    // True when SetData(changeMode, itemId, v) would change nothing and
+    // answer true, where v is the value whose record bytes are `bytes`
+    // (sizeof(T) of them, at any alignment): they equal the current copy's,
+    // header included, and the mode neither validates an open transaction
+    // nor writes the default copy. Lets a reader skip making a value of a
+    // record the store already holds.
+    template <class T>
+    bool HoldsRecord(int changeMode, int itemId, const unsigned char* bytes) {
+        static_assert(std::is_trivially_destructible<T>::value, "only fixed records are compared as bytes");
+        const DataItem<T>* item = FindItem<T>(itemId);
+        if (!item || !IsNoChangeWhenEqual(changeMode) || changeMode == CHANGEMODE_DEFAULT) return false;
+        if (HeaderOf(item->Current()).GetTypeId() != static_cast<uint32_t>(itemId)) return false;
+        return std::memcmp(bytes, static_cast<const void*>(&item->Current()), sizeof(T)) == 0;
     }
 
     // `value` into the default copy, whose valid flag becomes 1. Nothing is
@@ -184,6 +201,11 @@ private:
     void SetPrinterModel(int model);
     void ImportPrinterData();
 
+    // An equal value (header included) written with this mode is no change.
+    bool IsNoChangeWhenEqual(int changeMode) const {
+        return m_transaction.IsIdle() || !IsValidateMode(changeMode);
+    }
+
     template <class T>
     DataItem<T>* FindItem(int itemId) {
         auto it = m_items.find(itemId);
@@ -214,8 +236,7 @@ bool DataStorage::SetData(int changeMode, int itemId, const T& value) {
 
     // An equal value (header included) is no change, unless it validates an
     // open transaction.
-    const bool unchanged = ValueEquals(value, item->Current()) &&
-                           (m_transaction.IsIdle() || !IsValidateMode(changeMode));
+    const bool unchanged = ValueEquals(value, item->Current()) && IsNoChangeWhenEqual(changeMode);
     if (!unchanged) {
         if (IsStoreCurrentMode(changeMode)) item->StoreCurrent();
         if (IsTransactionMode(changeMode) && m_transaction.IsIdle()) m_transaction.Begin();

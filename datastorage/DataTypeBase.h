@@ -42,6 +42,15 @@
 
 #pragma pack(push, 1)
 
+// Zero-fills `size` bytes through the C library's memset. A zero-fill of a
+// fixed size that the compiler expands in place becomes a string instruction
+// for records of a few hundred bytes, which costs several times the library
+// call; the call through a pointer it cannot see through stays a call.
+inline void ZeroRecordBytes(void* bytes, std::size_t size) noexcept {
+    static void* (*const volatile zeroFill)(void*, int, std::size_t) = std::memset;
+    zeroFill(bytes, 0, size);
+}
+
 // A fixed array of N code units (char16_t: UTF-16 text; char: narrow text)
 // holding at most N-1 units; the last unit is always zero after any write
 // through its members. Its alignment is 1, so it can sit anywhere in a record.
@@ -55,6 +64,10 @@ struct FixedUnits {
     Unit units[N];
 
     FixedUnits() noexcept { Clear(); }
+    // Leaves the units unset: only for a record whose constructor zero-fills
+    // all of itself at once.
+    struct Unset {};
+    explicit FixedUnits(Unset) noexcept {}
     FixedUnits(const FixedUnits& other) noexcept { Assign(other); }
     // Zero-fills, then copies at most N-1 units, stopping at the terminator.
     FixedUnits& operator=(const FixedUnits& other) noexcept {
@@ -62,7 +75,13 @@ struct FixedUnits {
         return *this;
     }
 
-    void Clear() noexcept { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+    void Clear() noexcept {
+        if constexpr (sizeof(*this) > 64) {
+            ZeroRecordBytes(static_cast<void*>(this), sizeof(*this));
+        } else {
+            std::memset(static_cast<void*>(this), 0, sizeof(*this));
+        }
+    }
 
     // Zero-fills, then copies at most N-1 units of `src` (an array of M
     // units), stopping at its first zero unit; never reads past unit M-1.
@@ -79,6 +98,18 @@ struct FixedUnits {
             return;
         }
         Clear();
+        const std::size_t limit = std::min(N - 1, M);
+        for (std::size_t i = 0; i < limit; ++i) {
+            const Unit c = src.units[i];
+            if (c == 0) break;
+            units[i] = c;
+        }
+    }
+
+    // What Assign gives, on units that are all zero already: copies at most
+    // N-1 units of `src`, stopping at its first zero unit.
+    template <std::size_t M>
+    void AssignOntoZero(const FixedUnits<Unit, M>& src) noexcept {
         const std::size_t limit = std::min(N - 1, M);
         for (std::size_t i = 0; i < limit; ++i) {
             const Unit c = src.units[i];
@@ -106,17 +137,18 @@ struct FixedUnits {
     // Like the C library's strncpy: copies up to `count` units (at most N)
     // of `src`, stopping at its terminator and zero-filling the rest of those
     // `count` units; the units from `count` on keep their values.
+    // Unit i is read before it is written, so `src` may be this same array.
     template <std::size_t M>
     void AssignFirstUnits(const FixedUnits<Unit, M>& src, std::size_t count) noexcept {
         count = std::min(count, N);
-        Unit copy[N];
-        bool ended = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Unit c = (i < M && !ended) ? src.units[i] : Unit(0);
-            if (c == 0) ended = true;
-            copy[i] = ended ? Unit(0) : c;
+        const std::size_t limit = std::min(count, M);
+        std::size_t i = 0;
+        for (; i < limit; ++i) {
+            const Unit c = src.units[i];
+            if (c == 0) break;
+            units[i] = c;
         }
-        for (std::size_t i = 0; i < count; ++i) units[i] = copy[i];
+        for (; i < count; ++i) units[i] = Unit(0);
     }
 
     // The text up to the first zero unit (all N units when there is none).

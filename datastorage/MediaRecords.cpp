@@ -7,20 +7,29 @@
 
 namespace {
 
-void ZeroFill(void* record, std::size_t size) noexcept { std::memset(record, 0, size); }
+void ZeroFill(void* record, std::size_t size) noexcept { ZeroRecordBytes(record, size); }
 
 }  // namespace
 
-MediaEntry::MediaEntry() noexcept { ZeroFill(this, sizeof(*this)); }
+// The records zero-fill themselves whole, so their texts are left unset by
+// their own constructors and copied onto the zeros.
+using EntryText = FixedText<41>;
 
-MediaEntry::MediaEntry(const MediaEntry& other) noexcept {
+MediaEntry::MediaEntry() noexcept
+    : m_strName(EntryText::Unset{}), m_strType(EntryText::Unset{}), m_strColorName(EntryText::Unset{}) {
+    ZeroFill(this, sizeof(*this));
+}
+
+MediaEntry::MediaEntry(const MediaEntry& other) noexcept
+    : m_strName(EntryText::Unset{}), m_strType(EntryText::Unset{}), m_strColorName(EntryText::Unset{}) {
     ZeroFill(this, sizeof(*this));
     *this = other;
 }
 
 MediaEntry::MediaEntry(const std::u16string& name, const std::u16string& type, const std::u16string& colorName,
                        int32_t width, int32_t length, int32_t weight, int32_t punchCount, int32_t cycleLength,
-                       bool isTab, bool isInsert) noexcept {
+                       bool isTab, bool isInsert) noexcept
+    : m_strName(EntryText::Unset{}), m_strType(EntryText::Unset{}), m_strColorName(EntryText::Unset{}) {
     ZeroFill(this, sizeof(*this));
     m_strName.Set(name);
     m_strType.Set(type);
@@ -37,9 +46,9 @@ MediaEntry::MediaEntry(const std::u16string& name, const std::u16string& type, c
 MediaEntry& MediaEntry::operator=(const MediaEntry& other) noexcept {
     if (this == &other) return *this;
     ZeroFill(this, sizeof(*this));
-    m_strName.Assign(other.m_strName);
-    m_strType.Assign(other.m_strType);
-    m_strColorName.Assign(other.m_strColorName);
+    m_strName.AssignOntoZero(other.m_strName);
+    m_strType.AssignOntoZero(other.m_strType);
+    m_strColorName.AssignOntoZero(other.m_strColorName);
     m_iWidth = other.m_iWidth;
     m_iLength = other.m_iLength;
     m_iWeight = other.m_iWeight;
@@ -72,7 +81,15 @@ void MediaEntry::Serialize(JsonArchive& archive) {
     m_bIsInsert = archive.ExchangeAs<bool>(mediatexts::kJsonIsInsert, m_bIsInsert != 0) ? 1 : 0;
 }
 
-MediaCatalogEntry::MediaCatalogEntry() noexcept {
+MediaCatalogEntry::MediaCatalogEntry() noexcept
+    : m_strReserved1(EntryText::Unset{}),
+      m_strName(EntryText::Unset{}),
+      m_strReserved2(FixedText<257>::Unset{}),
+      m_strReserved3(EntryText::Unset{}),
+      m_strReserved4(EntryText::Unset{}),
+      m_strType(EntryText::Unset{}),
+      m_strColorName(EntryText::Unset{}),
+      m_strSizeName(EntryText::Unset{}) {
     ZeroFill(this, sizeof(*this));
     m_iId = -1;
     m_strReserved1.Set(mediatexts::kAutomatic);
@@ -91,15 +108,18 @@ MediaCatalogEntry::MediaCatalogEntry(const MediaCatalogEntry& other) noexcept : 
 
 MediaCatalogEntry& MediaCatalogEntry::operator=(const MediaCatalogEntry& other) noexcept {
     if (this == &other) return *this;
+    // Every byte of the record is one of the fields below: the texts are
+    // copied onto one zero-fill of the whole.
+    ZeroFill(this, sizeof(*this));
     m_iId = other.m_iId;
-    m_strReserved1.Assign(other.m_strReserved1);
-    m_strName.Assign(other.m_strName);
-    m_strReserved2.Assign(other.m_strReserved2);
-    m_strReserved3.Assign(other.m_strReserved3);
-    m_strReserved4.Assign(other.m_strReserved4);
-    m_strType.Assign(other.m_strType);
-    m_strColorName.Assign(other.m_strColorName);
-    m_strSizeName.Assign(other.m_strSizeName);
+    m_strReserved1.AssignOntoZero(other.m_strReserved1);
+    m_strName.AssignOntoZero(other.m_strName);
+    m_strReserved2.AssignOntoZero(other.m_strReserved2);
+    m_strReserved3.AssignOntoZero(other.m_strReserved3);
+    m_strReserved4.AssignOntoZero(other.m_strReserved4);
+    m_strType.AssignOntoZero(other.m_strType);
+    m_strColorName.AssignOntoZero(other.m_strColorName);
+    m_strSizeName.AssignOntoZero(other.m_strSizeName);
     m_eTabKind = other.m_eTabKind;
     m_eImagableSide = other.m_eImagableSide;
     m_iReserved1 = other.m_iReserved1;

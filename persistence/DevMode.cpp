@@ -1,11 +1,13 @@
 #include "DevMode.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <zlib.h>
 
+#include "Adler32.h"
 #include "CRC32.h"
 #include "DevModeTexts.h"
 #include "Log.h"
@@ -51,21 +53,27 @@ bool CDevMode::ConstructPrivateDevmode(void* blockOut, int defaults) {
     std::size_t compressed = 0;
     int zresult = Z_OK;
     {
-        std::vector<unsigned char> records(recordSetLength, kFiller);
-        CPrivateDevmodeIO io(records.data());
+        // The records cover the whole set; only what a walk that stopped
+        // early did not reach is filler.
+        std::unique_ptr<unsigned char[]> records(new unsigned char[recordSetLength]);
+        CPrivateDevmodeIO io(records.get());
         written = defaults ? io.ExportDefaults() : io.Export();
         failedRecord = io.GetFailedRecord();
-        if (written && RememberedArea(records, &block[kRecordsOffset], kRecordsCapacity, compressed)) {
-            LogCompressed(records.size(), compressed);
+        const std::size_t walked = std::min<std::size_t>(io.GetWalkedLength(), recordSetLength);
+        std::memset(records.get() + walked, kFiller, recordSetLength - walked);
+        if (written && RememberedArea(records.get(), recordSetLength, &block[kRecordsOffset], kRecordsCapacity,
+                                      compressed)) {
+            LogCompressed(recordSetLength, compressed);
         } else {
             std::memset(&block[kRecordsOffset], kFiller, kRecordsCapacity);
             zresult =
-                CompressBuffer(&block[kRecordsOffset], kRecordsCapacity, records.data(), records.size(), compressed);
+                CompressBuffer(&block[kRecordsOffset], kRecordsCapacity, records.get(), recordSetLength, compressed);
             // A failed level-1 attempt fills the whole area; behind the stream
             // that fits, only filler may stay.
             if (zresult == Z_OK && compressed < kRecordsCapacity)
                 std::memset(&block[kRecordsOffset + compressed], kFiller, kRecordsCapacity - compressed);
-            if (written && zresult == Z_OK) RememberBlock(records, &block[kRecordsOffset], kRecordsCapacity, compressed);
+            if (written && zresult == Z_OK)
+                RememberBlock(records.get(), recordSetLength, &block[kRecordsOffset], kRecordsCapacity, compressed);
         }
     }
     WriteU32(&block[kChecksumOffset], BlockChecksum(block.data()));
@@ -113,14 +121,16 @@ bool CDevMode::TryInitDriverWithPrivateDevmode(const void* blockIn, std::size_t 
 
     // Only a record set inflated to its full length is read, so the
     // buffer inflation writes into needs no filling first.
-    std::vector<unsigned char> remembered;
+    const std::shared_ptr<const std::vector<unsigned char>> remembered =
+        RememberedRecords(block + kRecordsOffset, kRecordsCapacity);
     std::unique_ptr<unsigned char[]> inflated;
     unsigned char* records = nullptr;
     std::size_t produced = 0;
     int zresult = Z_OK;
-    if (RememberedRecords(block + kRecordsOffset, kRecordsCapacity, remembered)) {
-        records = remembered.data();
-        produced = remembered.size();
+    if (remembered) {
+        // Read in place: reading never writes into its record set.
+        records = const_cast<unsigned char*>(remembered->data());
+        produced = remembered->size();
         LogUncompressed(produced);
     } else {
         inflated.reset(new unsigned char[recordSetLength]);
@@ -171,11 +181,38 @@ void CDevMode::LogUncompressed(std::size_t produced) {
 
 int CDevMode::UncompressBuffer(void* dest, std::size_t capacity, const void* source, std::size_t length,
                                std::size_t& produced) {
-    uLongf out = static_cast<uLongf>(capacity);
-    const int zresult =
-        uncompress(static_cast<Bytef*>(dest), &out, static_cast<const Bytef*>(source), static_cast<uLong>(length));
+    // zlib's uncompress in one inflate call, which then keeps no window, and
+    // with the stream's check value tested here, faster than inflate would;
+    // the answers and lengths are uncompress's.
+    z_stream stream{};
+    // zlib reads its input only; its header types it writable.
+    stream.next_in = const_cast<Bytef*>(static_cast<const Bytef*>(source));
+    stream.avail_in = static_cast<uInt>(length);
+    int zresult = inflateInit(&stream);
+    if (zresult != Z_OK) {
+        produced = 0;
+        LogUncompressed(produced);
+        return zresult;
+    }
+    inflateValidate(&stream, 0);
+    stream.next_out = static_cast<Bytef*>(dest);
+    stream.avail_out = static_cast<uInt>(capacity);
+    zresult = inflate(&stream, Z_FINISH);
+    const std::size_t out = static_cast<std::size_t>(stream.total_out);
+    if (zresult == Z_STREAM_END) {
+        // The four bytes before where inflation stopped are the stream's
+        // Adler-32 of its content, most significant byte first.
+        const unsigned char* trailer = stream.next_in - 4;
+        zresult = privdm::ReadU32BigEndian(trailer) == Adler32(static_cast<const unsigned char*>(dest), out)
+                      ? Z_OK
+                      : Z_DATA_ERROR;
+    } else if (zresult == Z_NEED_DICT || (zresult == Z_BUF_ERROR && stream.avail_out > 0)) {
+        // A preset dictionary, or input that ended before the stream did.
+        zresult = Z_DATA_ERROR;
+    }
+    inflateEnd(&stream);
     // zlib reports what it produced also when it stopped at damage.
-    produced = out <= capacity ? static_cast<std::size_t>(out) : capacity;
+    produced = out <= capacity ? out : capacity;
     LogUncompressed(produced);
     return zresult;
 }

@@ -38,7 +38,8 @@ public:
     bool TryInitDriverWithPrivateDevmode(const void* block);
     bool TryInitDriverWithPrivateDevmode(const void* block, std::size_t size);
 
-    // The zlib steps: level 1, else level 9 with the same capacity. The
+    // The zlib steps: level 1, else level 9 with the same capacity; and
+    // inflation with the answers and lengths of zlib's uncompress. The
     // answer is zlib's result; `produced` the length written.
     static int CompressBuffer(void* dest, std::size_t capacity, const void* source, std::size_t length,
                               std::size_t& produced);

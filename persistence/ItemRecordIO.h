@@ -36,6 +36,18 @@ inline bool FillFromPrinterData(CDataTypeCurrentPrinterConfiguration& value) {
 
 }  // namespace privdm
 
+// Reading: a record the store already holds as it stands moves the cursor
+// past it and answers true, with no value made and nothing told, as handing
+// it to the store would; otherwise false with the cursor where it was.
+template <class T>
+bool SkipHeldRecord(unsigned char*& cursor, const unsigned char* end, int itemId) {
+    constexpr std::size_t kSize = sizeof(T);
+    if (cursor > end || static_cast<std::size_t>(end - cursor) < kSize) return false;
+    if (!DataStorage::GetInstance(0)->HoldsRecord<T>(CHANGEMODE_IMPORT, itemId, cursor)) return false;
+    cursor += kSize;
+    return true;
+}
+
 // One record of type T at `cursor`, which never passes `end`. False when
 // fewer than the record's bytes remain (nothing moves), for an unknown mode,
 // when the store refuses the record (its type id is not the item id) or
@@ -66,7 +78,9 @@ bool ItemRecordIO(int mode, unsigned char*& cursor, const unsigned char* end, in
             read = store->GetDefault(itemId, value);
         }
     }
-    std::memcpy(cursor, static_cast<const void*>(&value), kSize);
+    // A value made in its record's place is already there.
+    if (static_cast<const void*>(&value) != static_cast<const void*>(cursor))
+        std::memcpy(cursor, static_cast<const void*>(&value), kSize);
     cursor += kSize;
     return read;
 }

@@ -1,6 +1,7 @@
 #include "PrivateDevmodeIO.h"
 
 #include <memory>
+#include <new>
 
 #include "AllValueTypes.h"
 #include "DebugInfo.h"
@@ -15,9 +16,19 @@ constexpr uint8_t kLayoutVersion = 121;
 using RecordFunction = bool (*)(int mode, unsigned char*& cursor, const unsigned char* end);
 
 // A fresh value of the record's type for each record; the large ones (the
-// page programme is 78,028 bytes) would not belong on a worker's stack.
+// page programme is 78,028 bytes) would not belong on a worker's stack. A
+// written value is made where its record goes, since a record is the
+// value's bytes and a value needs no alignment.
 template <class T>
 bool RunRecord(int mode, unsigned char*& cursor, const unsigned char* end) {
+    static_assert(alignof(T) == 1, "a value can be made at any byte of a record set");
+    if (mode == privdm::kWriteCurrent || mode == privdm::kWriteDefaults) {
+        // Nothing is written where the record does not fit.
+        if (cursor > end || static_cast<std::size_t>(end - cursor) < sizeof(T)) return false;
+        T* value = new (cursor) T();
+        return ItemRecordIO(mode, cursor, end, T::kItemId, *value);
+    }
+    if (mode == privdm::kRead && SkipHeldRecord<T>(cursor, end, T::kItemId)) return true;
     auto value = std::make_unique<T>();
     return ItemRecordIO(mode, cursor, end, T::kItemId, *value);
 }
@@ -61,13 +72,14 @@ void RefreshInsideSettingsInterface() {
 }
 
 // The printer default medium of the media selection becomes the temporary
-// medium. The kept value of a read holds the block's bytes, so it goes
-// through the type's assignment rule first, as the store's copy did.
+// medium. The kept value of a read holds the block's bytes, so that entry
+// goes through the assignment rule first, as in the store's copy of the
+// whole selection.
 void HandOnTemporaryMedium(const CDataTypeMediaCatalog& kept) {
-    auto checked = std::make_unique<CDataTypeMediaCatalog>();
-    *checked = kept;
+    MediaCatalogEntry checked;
+    checked = kept.m_PrinterDefaultMedia;
     MediaEntry medium;
-    CatalogEntryToMediaEntry(medium, checked->m_PrinterDefaultMedia);
+    CatalogEntryToMediaEntry(medium, checked);
     SetTempMedia(medium, CHANGEMODE_IMPORT);
 }
 
@@ -85,18 +97,30 @@ bool CPrivateDevmodeIO::ExportDefaults() { return SerializeItems(privdm::kWriteD
 
 bool CPrivateDevmodeIO::SerializeItems(int mode) {
     m_iFailedRecord = 0;
+    m_walked = 0;
     if (!m_pBuffer) return false;
     unsigned char* cursor = m_pBuffer;
     const unsigned char* const end = m_pBuffer + GetPrivateDataSize();
 
-    std::unique_ptr<CDataTypeMediaCatalog> mediaSelection;  // kept to the end of the walk
+    // The media selection is kept to the end of the walk: a written one in
+    // its record, a read one aside.
+    std::unique_ptr<CDataTypeMediaCatalog> readSelection;
+    const CDataTypeMediaCatalog* mediaSelection = nullptr;
     bool reachedConfiguration = false;
     bool taken = true;
     for (std::size_t i = 0; i < privdm::kRecordCount && taken; ++i) {
         const int itemId = privdm::kRecordItemIds[i];
         if (itemId == ItemId::MediaCatalog) {
-            mediaSelection = std::make_unique<CDataTypeMediaCatalog>();
-            taken = ItemRecordIO(mode, cursor, end, itemId, *mediaSelection);
+            CDataTypeMediaCatalog* value = nullptr;
+            if ((mode == privdm::kWriteCurrent || mode == privdm::kWriteDefaults) && cursor <= end &&
+                static_cast<std::size_t>(end - cursor) >= sizeof(CDataTypeMediaCatalog)) {
+                value = new (cursor) CDataTypeMediaCatalog();
+            } else {
+                readSelection = std::make_unique<CDataTypeMediaCatalog>();
+                value = readSelection.get();
+            }
+            taken = ItemRecordIO(mode, cursor, end, itemId, *value);
+            mediaSelection = value;
         } else if (itemId == ItemId::CurrentPrinterConfiguration) {
             reachedConfiguration = true;
             taken = RunConfigurationRecord(mode, cursor, end);
@@ -105,6 +129,8 @@ bool CPrivateDevmodeIO::SerializeItems(int mode) {
         }
         if (!taken) m_iFailedRecord = static_cast<int>(i) + 1;
     }
+
+    m_walked = static_cast<std::size_t>(cursor - m_pBuffer);
 
     if (taken && mode == privdm::kRead) RefreshInsideSettingsInterface();
     if (reachedConfiguration && mediaSelection) HandOnTemporaryMedium(*mediaSelection);

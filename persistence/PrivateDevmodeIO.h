@@ -5,6 +5,7 @@
 // its default copies.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "IDataItemsImportExport.h"
@@ -30,6 +31,9 @@ public:
     // The record (1 to 59) at which the last walk stopped, 0 when it did not
     // stop early.
     int GetFailedRecord() const { return m_iFailedRecord; }
+    // How many bytes from the start of the buffer the last walk passed: a
+    // write leaves the bytes from there on as they were.
+    std::size_t GetWalkedLength() const { return m_walked; }
 
     // The length of the record set and the layout version of the block
     // that carries it.
@@ -39,4 +43,5 @@ public:
 private:
     unsigned char* m_pBuffer;
     int m_iFailedRecord = 0;
+    std::size_t m_walked = 0;
 };

@@ -30,11 +30,12 @@ std::shared_ptr<const Entry> EntryAt(std::size_t i) { return std::atomic_load(&T
 
 }  // namespace
 
-bool RememberedArea(const std::vector<unsigned char>& records, unsigned char* area, std::size_t areaSize,
+bool RememberedArea(const unsigned char* records, std::size_t length, unsigned char* area, std::size_t areaSize,
                     std::size_t& compressed) {
     for (std::size_t i = 0; i < kEntries; ++i) {
         const std::shared_ptr<const Entry> e = EntryAt(i);
-        if (e && e->area.size() == areaSize && e->records == records) {
+        if (e && e->area.size() == areaSize && e->records.size() == length &&
+            std::memcmp(e->records.data(), records, length) == 0) {
             std::memcpy(area, e->area.data(), areaSize);
             compressed = e->compressed;
             return true;
@@ -43,21 +44,23 @@ bool RememberedArea(const std::vector<unsigned char>& records, unsigned char* ar
     return false;
 }
 
-bool RememberedRecords(const unsigned char* area, std::size_t areaSize, std::vector<unsigned char>& records) {
+std::shared_ptr<const std::vector<unsigned char>> RememberedRecords(const unsigned char* area, std::size_t areaSize) {
     for (std::size_t i = 0; i < kEntries; ++i) {
-        const std::shared_ptr<const Entry> e = EntryAt(i);
+        std::shared_ptr<const Entry> e = EntryAt(i);
         if (e && e->area.size() == areaSize && std::memcmp(e->area.data(), area, areaSize) == 0) {
-            records = e->records;
-            return true;
+            // Shares the entry's ownership: the set lives while it is read,
+            // even when a newer entry replaces this one meanwhile.
+            const std::vector<unsigned char>* records = &e->records;
+            return std::shared_ptr<const std::vector<unsigned char>>(std::move(e), records);
         }
     }
-    return false;
+    return nullptr;
 }
 
-void RememberBlock(const std::vector<unsigned char>& records, const unsigned char* area, std::size_t areaSize,
+void RememberBlock(const unsigned char* records, std::size_t length, const unsigned char* area, std::size_t areaSize,
                    std::size_t compressed) {
     auto e = std::make_shared<Entry>();
-    e->records = records;
+    e->records.assign(records, records + length);
     e->area.assign(area, area + areaSize);
     e->compressed = compressed;
     Memo& memo = TheMemo();

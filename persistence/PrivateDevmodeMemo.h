@@ -16,15 +16,15 @@
 
 namespace privdm {
 
-// The remembered area of a record set, with the length of its stream; false
-// when the set is not remembered.
-bool RememberedArea(const std::vector<unsigned char>& records, unsigned char* area, std::size_t areaSize,
+// The remembered area of the record set of `length` bytes at `records`, with
+// the length of its stream; false when the set is not remembered.
+bool RememberedArea(const unsigned char* records, std::size_t length, unsigned char* area, std::size_t areaSize,
                     std::size_t& compressed);
-// The remembered record set that an area inflates to; false when the area is
-// not remembered.
-bool RememberedRecords(const unsigned char* area, std::size_t areaSize, std::vector<unsigned char>& records);
+// The remembered record set that an area inflates to, shared as it is kept
+// (never changed); null when the area is not remembered.
+std::shared_ptr<const std::vector<unsigned char>> RememberedRecords(const unsigned char* area, std::size_t areaSize);
 // Keeps a record set with its area, in place of the oldest one.
-void RememberBlock(const std::vector<unsigned char>& records, const unsigned char* area, std::size_t areaSize,
+void RememberBlock(const unsigned char* records, std::size_t length, const unsigned char* area, std::size_t areaSize,
                    std::size_t compressed);
 
 }  // namespace privdm

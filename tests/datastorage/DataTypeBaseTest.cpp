@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -59,6 +60,24 @@ TEST(FixedText, AssignFirstUnitsLeavesTheUnitsAfterCount) {
     EXPECT_EQ(target.At(1), 0);
     EXPECT_EQ(target.At(2), 0);
     EXPECT_EQ(target.At(3), u'z');
+
+    // From a shorter array: past its units the copy reads as ended.
+    FixedText<3> small;
+    small.Set(u"ab");
+    target.Set(u"zzzzz");
+    target.AssignFirstUnits(small, 4);
+    EXPECT_EQ(target.At(1), u'b');
+    EXPECT_EQ(target.At(2), 0);
+    EXPECT_EQ(target.At(3), 0);
+    EXPECT_EQ(target.At(4), u'z');
+
+    // Onto itself: the units after its first zero, up to the count, become zero.
+    FixedText<6> self;
+    const char16_t units[6] = {u'a', u'b', 0, u'x', u'y', 0};
+    std::copy(units, units + 6, self.units);
+    self.AssignFirstUnits(self, 4);
+    const char16_t expected[6] = {u'a', u'b', 0, 0, u'y', 0};
+    EXPECT_TRUE(std::equal(expected, expected + 6, self.units));
 }
 
 TEST(AssignmentRules, RangeOrComparesUnsignedFieldsUnsigned) {

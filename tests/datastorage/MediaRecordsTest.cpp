@@ -54,6 +54,25 @@ TEST(MediaCatalogEntry, DefaultsAndAssignmentLimits) {
     EXPECT_EQ(target.m_strReserved2.Length(), 256u);
     EXPECT_EQ(target.m_strSizeName.Length(), 40u);
     EXPECT_EQ(+target.m_iReserved6, -5);
+
+    // A record from outside may carry units past a terminator, and the
+    // target longer texts of its own: neither survives the assignment.
+    MediaCatalogEntry outside;
+    outside.m_strName.Set(u"ab");
+    outside.m_strName.units[5] = u'x';
+    outside.m_strReserved2.Set(u"r");
+    outside.m_strReserved2.units[200] = u'y';
+    outside.m_iId = 7;
+    MediaCatalogEntry dirty;
+    std::memset(static_cast<void*>(&dirty), 0x5A, sizeof dirty);
+    dirty = outside;
+    EXPECT_EQ(dirty.m_strName.Get(), u"ab");
+    for (std::size_t i = 2; i < 41; ++i) EXPECT_EQ(dirty.m_strName.At(i), 0) << "name unit " << i;
+    for (std::size_t i = 1; i < 257; ++i) EXPECT_EQ(dirty.m_strReserved2.At(i), 0) << "reserved unit " << i;
+    EXPECT_EQ(dirty.m_strType.Get(), u"");
+    EXPECT_EQ(+dirty.m_iId, 7);
+    EXPECT_EQ(+dirty.m_iWeight, 80);
+    EXPECT_EQ(+dirty.m_iReserved6, 0);
 }
 
 TEST(MediaCatalogEntry, ConvertsToAMediaEntry) {

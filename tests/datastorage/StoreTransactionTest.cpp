@@ -4,6 +4,8 @@
 // constraint verdicts and the execution context.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "StoreTestSupport.h"
 
 using Calls = std::vector<std::pair<int, int>>;
@@ -176,4 +178,58 @@ TEST_F(TransactionTest, ResumedCheckingLeavesChangesPending) {
     // Checking is suspended now: the second call answers at once.
     EXPECT_EQ(store->ValidatePendingChanges(3, 1, 1), CONSTRAINT_ACCEPTED);
     EXPECT_EQ(modelObserver.calls, 1);
+}
+
+// A record the store holds as it stands is one whose writing would change,
+// record, back up and tell nothing; an open transaction that the mode
+// validates makes even an equal record a change.
+TEST_F(TransactionTest, HeldRecordIsOneWhoseWritingChangesNothing) {
+    struct Case {
+        const char* name;
+        bool openTransaction;
+        int mode;
+        bool differs;
+        bool held;
+    };
+    const Case cases[] = {
+        {"equal, no transaction, import", false, CHANGEMODE_IMPORT, false, true},
+        {"equal, open transaction, import validates", true, CHANGEMODE_IMPORT, false, false},
+        {"equal, open transaction, batch does not validate", true, CHANGEMODE_BATCH, false, true},
+        {"copies differ", false, CHANGEMODE_IMPORT, true, false},
+        {"equal, default mode writes the default copy", false, CHANGEMODE_DEFAULT, false, false},
+    };
+    auto* item = dynamic_cast<DataItem<CDataTypeCopy>*>(store->GetItem(ItemId::Copy));
+    ASSERT_NE(item, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.openTransaction) {
+            ASSERT_TRUE(SetPlexity(CHANGEMODE_BATCH, Plexity() == 0 ? 1 : 0));
+            ASSERT_TRUE(store->GetTransaction().IsOpen());
+        }
+        CDataTypeCopy current;
+        ASSERT_TRUE(store->GetData(ItemId::Copy, current));
+        unsigned char bytes[sizeof(CDataTypeCopy)];
+        std::memcpy(bytes, static_cast<const void*>(&current), sizeof bytes);
+        if (c.differs) bytes[12] ^= 1;  // the number of copies
+        EXPECT_EQ(store->HoldsRecord<CDataTypeCopy>(c.mode, ItemId::Copy, bytes), c.held);
+        EXPECT_FALSE(store->HoldsRecord<CDataTypeDuplex>(c.mode, ItemId::Copy, bytes)) << "another type";
+
+        observer.calls.clear();
+        const std::size_t backups = item->BackupCount();
+        const bool recordedBefore = store->GetTransaction().IsRecorded(ItemId::Copy);
+        CDataTypeCopy written;
+        std::memcpy(static_cast<void*>(&written), bytes, sizeof bytes);
+        EXPECT_TRUE(store->SetData(c.mode, ItemId::Copy, written));
+        const bool changedNothing = observer.calls.empty() && item->BackupCount() == backups &&
+                                    store->GetTransaction().IsRecorded(ItemId::Copy) == recordedBefore &&
+                                    RecordBytesEqual(item->Current(), current);
+        if (c.held) {
+            EXPECT_TRUE(changedNothing);
+        }
+        if (c.openTransaction && !c.held) {
+            EXPECT_GT(item->BackupCount(), backups);
+        }
+
+        if (store->GetTransaction().IsOpen()) store->GetTransaction().End(CTransaction::kDrop, true);
+    }
 }
