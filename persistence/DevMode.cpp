@@ -7,7 +7,6 @@
 
 #include <zlib.h>
 
-#include "Adler32.h"
 #include "CRC32.h"
 #include "DevModeTexts.h"
 #include "Log.h"
@@ -181,9 +180,8 @@ void CDevMode::LogUncompressed(std::size_t produced) {
 
 int CDevMode::UncompressBuffer(void* dest, std::size_t capacity, const void* source, std::size_t length,
                                std::size_t& produced) {
-    // zlib's uncompress in one inflate call, which then keeps no window, and
-    // with the stream's check value tested here, faster than inflate would;
-    // the answers and lengths are uncompress's.
+    // zlib's uncompress in one inflate call, which then keeps no window; the
+    // answers and lengths are uncompress's.
     z_stream stream{};
     // zlib reads its input only; its header types it writable.
     stream.next_in = const_cast<Bytef*>(static_cast<const Bytef*>(source));
@@ -194,18 +192,12 @@ int CDevMode::UncompressBuffer(void* dest, std::size_t capacity, const void* sou
         LogUncompressed(produced);
         return zresult;
     }
-    inflateValidate(&stream, 0);
     stream.next_out = static_cast<Bytef*>(dest);
     stream.avail_out = static_cast<uInt>(capacity);
     zresult = inflate(&stream, Z_FINISH);
     const std::size_t out = static_cast<std::size_t>(stream.total_out);
     if (zresult == Z_STREAM_END) {
-        // The four bytes before where inflation stopped are the stream's
-        // Adler-32 of its content, most significant byte first.
-        const unsigned char* trailer = stream.next_in - 4;
-        zresult = privdm::ReadU32BigEndian(trailer) == Adler32(static_cast<const unsigned char*>(dest), out)
-                      ? Z_OK
-                      : Z_DATA_ERROR;
+        zresult = Z_OK;
     } else if (zresult == Z_NEED_DICT || (zresult == Z_BUF_ERROR && stream.avail_out > 0)) {
         // A preset dictionary, or input that ended before the stream did.
         zresult = Z_DATA_ERROR;

@@ -4,7 +4,6 @@
 
 #include <zlib.h>
 
-#include "Adler32.h"
 #include "CRC32.h"
 #include "DevMode.h"
 #include "LogCapture.h"
@@ -44,30 +43,6 @@ TEST(CRC32Test, IsTheReflectedIeeeChecksum) {
     Bytes data(4099);
     for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 131 + (i >> 5));
     EXPECT_EQ(crc.Calculate(data.data(), data.size()), static_cast<uint32_t>(crc32(0L, data.data(), data.size())));
-}
-
-TEST(Adler32Test, IsZlibsCheckValue) {
-    EXPECT_EQ(Adler32(reinterpret_cast<const unsigned char*>("Wikipedia"), 9), 0x11E60398u);  // the published example
-    EXPECT_EQ(Adler32(nullptr, 0), 1u);
-    // Lengths around the 16-byte chunks and the 5552-byte blocks in which the
-    // sums are reduced, over varied bytes and over all-0xFF bytes (the largest
-    // sums).
-    Bytes varied(3 * 5552 + 40), high(varied.size(), 0xFF);
-    for (std::size_t i = 0; i < varied.size(); ++i) varied[i] = static_cast<unsigned char>(i * 131 + (i >> 7));
-    const std::size_t lengths[] = {0, 1, 15, 16, 17, 31, 32, 33, 5551, 5552, 5553, 5568, 11104, 11120, varied.size()};
-    for (const Bytes* data : {&varied, &high}) {
-        for (std::size_t length : lengths) {
-            for (std::size_t start : {std::size_t(0), std::size_t(3)}) {
-                if (start + length > data->size()) continue;
-                SCOPED_TRACE(testing::Message() << "length " << length << " from " << start);
-                EXPECT_EQ(Adler32(data->data() + start, length),
-                          static_cast<uint32_t>(adler32(1L, data->data() + start, static_cast<uInt>(length))));
-            }
-        }
-    }
-    const Bytes large(1 << 20, 0xFF);
-    EXPECT_EQ(Adler32(large.data(), large.size()),
-              static_cast<uint32_t>(adler32(1L, large.data(), static_cast<uInt>(large.size()))));
 }
 
 TEST_F(PrivateDevmodeTest, BlockIsTheHeaderTheRecordStreamFillerAndChecksum) {
