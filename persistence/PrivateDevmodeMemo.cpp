@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 
 namespace privdm {
 
@@ -16,8 +18,16 @@ struct Entry {
 // A printer's defaults and its job's, for a few printers.
 constexpr std::size_t kEntries = 4;
 
+// Each entry under a lock of its own, which readers take shared: every job
+// on every thread looks the entries up, and they change only when a block
+// not seen before is made.
+struct Slot {
+    std::shared_mutex lock;
+    std::shared_ptr<const Entry> entry;
+};
+
 struct Memo {
-    std::shared_ptr<const Entry> entries[kEntries];
+    Slot slots[kEntries];
     std::atomic<std::size_t> next{0};
 };
 
@@ -26,7 +36,11 @@ Memo& TheMemo() {
     return memo;
 }
 
-std::shared_ptr<const Entry> EntryAt(std::size_t i) { return std::atomic_load(&TheMemo().entries[i]); }
+std::shared_ptr<const Entry> EntryAt(std::size_t i) {
+    Slot& slot = TheMemo().slots[i];
+    std::shared_lock<std::shared_mutex> g(slot.lock);
+    return slot.entry;
+}
 
 }  // namespace
 
@@ -64,8 +78,12 @@ void RememberBlock(const unsigned char* records, std::size_t length, const unsig
     e->area.assign(area, area + areaSize);
     e->compressed = compressed;
     Memo& memo = TheMemo();
-    const std::size_t slot = memo.next.fetch_add(1) % kEntries;
-    std::atomic_store(&memo.entries[slot], std::shared_ptr<const Entry>(std::move(e)));
+    Slot& slot = memo.slots[memo.next.fetch_add(1) % kEntries];
+    std::shared_ptr<const Entry> replaced(std::move(e));
+    {
+        std::lock_guard<std::shared_mutex> g(slot.lock);
+        slot.entry.swap(replaced);
+    }  // the entry replaced goes without the lock
 }
 
 }  // namespace privdm
