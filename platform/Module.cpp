@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <string_view>
 #include <thread>
 
@@ -67,6 +68,9 @@ struct State {
     std::condition_variable phaseChanged;  // a record left Opening or Closing
     std::map<uintptr_t, Module> modules;
     uintptr_t next = 0x10000000u;
+    // The process's file, under a lock of its own that readers take shared:
+    // every job asks for it (taken after `lock` where both are held).
+    std::shared_mutex imageLock;
     std::u16string image = kDefaultImage;
     std::u16string systemFolder = kDefaultSystemFolder;
     std::u16string driverFolder = kDefaultDriverFolder;
@@ -345,12 +349,12 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
 }  // namespace
 
 void SetProcessImagePath(const std::u16string& windowsPath) {
-    std::lock_guard<std::mutex> g(S().lock);
+    std::lock_guard<std::shared_mutex> g(S().imageLock);
     S().image = windowsPath;
 }
 
 std::u16string ProcessImagePath() {
-    std::lock_guard<std::mutex> g(S().lock);
+    std::shared_lock<std::shared_mutex> g(S().imageLock);
     return S().image;
 }
 
@@ -500,7 +504,10 @@ void Reset() {
             }
         }
         for (auto& [k, m] : s.modules) m.resources.reset();
-        s.image = kDefaultImage;
+        {
+            std::lock_guard<std::shared_mutex> image(s.imageLock);
+            s.image = kDefaultImage;
+        }
         s.systemFolder = kDefaultSystemFolder;
         s.driverFolder = kDefaultDriverFolder;
         if (s.mainResource && ToKey(s.mainResource) != kProcessHandle && !Find(s, s.mainResource))
@@ -675,6 +682,7 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName) {
     if (!moduleName) return ProcessModule();
     State& s = S();
     std::lock_guard<std::mutex> g(s.lock);
+    std::shared_lock<std::shared_mutex> image(s.imageLock);
     std::u16string name(moduleName);
     if (IsBare(name)) {
         name = WithDefaultExtension(name);
@@ -692,19 +700,18 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName) {
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
     if (host::EnterCall("GetModuleFileNameW")) return 0;
     std::u16string path;
-    {
-        State& s = S();
+    State& s = S();
+    if (!module || ToKey(module) == kProcessHandle) {
+        std::shared_lock<std::shared_mutex> g(s.imageLock);
+        path = s.image;
+    } else {
         std::lock_guard<std::mutex> g(s.lock);
-        if (!module || ToKey(module) == kProcessHandle) {
-            path = s.image;
-        } else {
-            Module* m = Find(s, module);
-            if (!m) {
-                SetLastError(ERROR_MOD_NOT_FOUND);
-                return 0;
-            }
-            path = m->path;
+        Module* m = Find(s, module);
+        if (!m) {
+            SetLastError(ERROR_MOD_NOT_FOUND);
+            return 0;
         }
+        path = m->path;
     }
     if (size == 0 || !fileName) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
