@@ -132,8 +132,12 @@ uintptr_t FindByPath(State& s, const std::u16string& path, const std::string& ho
 }
 
 uintptr_t FindByFileName(State& s, const std::u16string& name) {
-    for (auto& [k, m] : s.modules)
-        if (text::EqualNoCase(FileNameOf(m.path), name)) return k;
+    for (auto& [k, m] : s.modules) {
+        const size_t p = m.path.find_last_of(u"\\/");
+        const std::u16string_view file =
+            p == std::u16string::npos ? std::u16string_view(m.path) : std::u16string_view(m.path).substr(p + 1);
+        if (text::EqualNoCase(file, name)) return k;
+    }
     return 0;
 }
 
@@ -557,12 +561,14 @@ using namespace host::module;
 HMODULE LoadLibraryW(LPCWSTR fileName) {
     if (host::EnterCall("LoadLibraryW")) return nullptr;
     if (!fileName || !*fileName) return Fail(ERROR_INVALID_PARAMETER);
+    // The name is worked out before the lock is taken: every job loads.
+    std::u16string name(fileName);
+    const bool bare = IsBare(name);
+    if (bare) name = WithDefaultExtension(name);
+    const std::u16string lower = bare ? host::text::Lower(name) : std::u16string();
     State& s = S();
     std::unique_lock<std::mutex> g(s.lock);
-    std::u16string name(fileName);
-    if (IsBare(name)) {
-        name = WithDefaultExtension(name);
-        std::u16string lower = host::text::Lower(name);
+    if (bare) {
         if (s.systemLibs.count(lower)) return LoadSystem(s, lower);
         for (;;) {
             const uintptr_t k = FindByFileName(s, name);

@@ -114,7 +114,7 @@ private:
     static DWORD LogWriterThread(LPVOID parameter);
 
     CCriticalSection m_contextLock;  // recursive; taken before the queue lock, never after
-    int m_iExecutingContext = EXECUTINGCONTEXT_UNKNOWN;
+    std::atomic<int> m_iExecutingContext{EXECUTINGCONTEXT_UNKNOWN};  // read without the context lock
     std::atomic<bool> m_bFileLogging{false};
     std::atomic<bool> m_bRendererLogging{false};
     std::unique_ptr<util::CalendarTimer> m_pCalendarTimer;

@@ -86,15 +86,17 @@ void CDebugInfo::InitPrintExecutionContext() {
 }
 
 int CDebugInfo::GetExecutingContext() {
-    // The context is read under its lock; the process name is asked and the
-    // lines are logged after letting go of it, since every page of a job on
-    // every thread may ask.
-    int executing = EXECUTINGCONTEXT_UNKNOWN;
+    // Every job on every thread asks, many times: the answer is read without
+    // the context lock, and what only the lines need is worked out when a
+    // line is wanted (the lines and a failure to name the process are all
+    // warnings). The process name is asked and the lines are logged after
+    // letting go of the lock.
+    const int executing = m_iExecutingContext.load();
+    if (!IsLogEntryWanted(LOG_WARN)) return executing;
     int component = MODULECOMPONENT_UNDEFINED;
     std::string dllName;
     {
         CSingleLock context(&m_contextLock, TRUE);
-        executing = m_iExecutingContext;
         component = m_module.component;
         dllName = m_module.dllName;
     }
