@@ -204,6 +204,20 @@ HMODULE AddReference(std::unique_lock<std::mutex>& g, uintptr_t k, bool& gone) {
     return ToHandle(k);
 }
 
+// A new reference on the record that `find` names (a key, or 0 for none),
+// taken once no other thread is opening or closing it; a record that went
+// away meanwhile is looked for again. False when there is none.
+template <class Find>
+bool ReferenceFound(std::unique_lock<std::mutex>& g, Find find, HMODULE& h) {
+    for (;;) {
+        const uintptr_t k = find();
+        if (!k) return false;
+        bool gone = false;
+        h = AddReference(g, k, gone);
+        if (!gone) return true;
+    }
+}
+
 // Drops one reference of the record `k` (the lock is held on entry and on
 // return). At the last one a shared object is closed: its record stays,
 // marked closing, while dlclose runs its destructors (which may ask for
@@ -243,18 +257,11 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
     std::string hostPath = files::ToHostPath(path, &ok, &error);
     g.lock();
     if (!ok) return Fail(error);
-    for (;;) {
-        const uintptr_t k = FindByPath(s, path, hostPath);
-        if (!k) break;
-        bool gone = false;
-        HMODULE h = AddReference(g, k, gone);
-        if (!gone) return h;
-    }
+    if (HMODULE h = nullptr; ReferenceFound(g, [&] { return FindByPath(s, path, hostPath); }, h)) return h;
     struct stat st;
     if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Fail(ERROR_MOD_NOT_FOUND);
 
     g.unlock();
-    std::string bytes;
     bool isResource = false;
     if (FILE* f = std::fopen(hostPath.c_str(), "rb")) {
         char head[64];
@@ -276,13 +283,7 @@ HMODULE LoadFile(std::unique_lock<std::mutex>& g, const std::u16string& windowsP
     }
     g.lock();
     // Another thread may have loaded or begun to load the file meanwhile.
-    for (;;) {
-        const uintptr_t k = FindByPath(s, path, hostPath);
-        if (!k) break;
-        bool gone = false;
-        HMODULE h = AddReference(g, k, gone);
-        if (!gone) return h;
-    }
+    if (HMODULE h = nullptr; ReferenceFound(g, [&] { return FindByPath(s, path, hostPath); }, h)) return h;
     if (isResource) {
         if (!parsed) return Fail(ERROR_BAD_EXE_FORMAT);
         uintptr_t k = NewKey(s);
@@ -570,13 +571,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
     std::unique_lock<std::mutex> g(s.lock);
     if (bare) {
         if (s.systemLibs.count(lower)) return LoadSystem(s, lower);
-        for (;;) {
-            const uintptr_t k = FindByFileName(s, name);
-            if (!k) break;
-            bool gone = false;
-            HMODULE h = AddReference(g, k, gone);
-            if (!gone) return h;
-        }
+        if (HMODULE h = nullptr; ReferenceFound(g, [&] { return FindByFileName(s, name); }, h)) return h;
         std::u16string folders[2] = {s.systemFolder, s.driverFolder};
         for (const auto& folder : folders) {
             if (folder.empty()) continue;
