@@ -8,6 +8,7 @@
 #include <shared_mutex>
 #include <memory>
 
+#include "JobQueue.h"
 #include "LastError.h"
 #include "SimMachine.h"
 #include "Sync.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using host::spooler::FormConfig;
+using host::spooler::JobQueue;
 using host::spooler::JobConfig;
 using host::spooler::PortConfig;
 using host::spooler::PrinterConfig;
@@ -32,19 +34,15 @@ struct DataValue {
     std::vector<BYTE> bytes;
 };
 
-// A printer's settings and jobs are kept as shared snapshots: a query takes
-// them under the printer's locks and lays out its record after letting go of
-// them, and a change puts a new snapshot in place.
+// A printer's settings are kept as shared snapshots: a query takes them
+// under the printer's lock and lays out its record after letting go of it,
+// and a change puts a new snapshot in place.
 struct Printer {
-    // Each part has a lock of its own. Settings and data change seldom, and
-    // queries take their locks shared. Every job adds and removes its entry
-    // of the jobs, so that lock is taken alone, always briefly: shared, the
-    // queries of many jobs would keep the changes waiting.
+    // Settings and data change seldom, and queries take their locks shared.
     std::shared_mutex configLock;
-    std::mutex jobsLock;
     std::shared_mutex dataLock;
     std::shared_ptr<const PrinterConfig> config = std::make_shared<const PrinterConfig>();
-    std::map<DWORD, std::shared_ptr<const JobConfig>> jobs;
+    JobQueue jobs;
     // folded key -> folded value name -> value
     std::map<std::u16string, std::map<std::u16string, DataValue>> data;
 };
@@ -364,12 +362,9 @@ BOOL GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf, LPD
         std::shared_lock<std::shared_mutex> g(s.lock);
         Printer* p = FromHandle(s, handle);
         if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
-        {
-            std::shared_lock<std::shared_mutex> pl(p->configLock);
-            config = p->config;
-        }
-        std::lock_guard<std::mutex> jl(p->jobsLock);
-        jobs = static_cast<DWORD>(p->jobs.size());
+        std::shared_lock<std::shared_mutex> pl(p->configLock);
+        config = p->config;
+        jobs = p->jobs.Count();
     }
     switch (Level) {
         case 2: { Blob b(sizeof(PRINTER_INFO_2W)); BuildPrinterInfo2(*config, jobs, b); return Deliver(s, "GetPrinterW", b, pPrinter, cbBuf, pcbNeeded); }
@@ -414,13 +409,8 @@ BOOL GetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD cbBuf
         Printer* p = FromHandle(s, handle);
         if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
         if (Level != 2) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
-        {
-            std::lock_guard<std::mutex> jl(p->jobsLock);
-            auto j = p->jobs.find(JobId);
-            if (JobId == 0 || j == p->jobs.end()) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
-            position = static_cast<DWORD>(std::distance(p->jobs.begin(), j)) + 1;
-            job = j->second;
-        }
+        if (JobId != 0) job = p->jobs.Get(JobId, position);
+        if (!job) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
         std::shared_lock<std::shared_mutex> pl(p->configLock);
         config = p->config;
     }
@@ -624,10 +614,7 @@ bool AddJob(const std::u16string& printer, const JobConfig& job) {
     std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
-    std::lock_guard<std::mutex> pl(p->jobsLock);
-    std::shared_ptr<const JobConfig>& slot = p->jobs[job.id];
-    replaced = std::move(slot);
-    slot = std::move(added);
+    replaced = p->jobs.Put(job.id, std::move(added));
     return true;
 }
 
@@ -637,12 +624,8 @@ bool RemoveJob(const std::u16string& printer, DWORD jobId) {
     std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromName(s, printer);
     if (!p) return false;
-    std::lock_guard<std::mutex> pl(p->jobsLock);
-    auto j = p->jobs.find(jobId);
-    if (j == p->jobs.end()) return false;
-    removed = std::move(j->second);
-    p->jobs.erase(j);
-    return true;
+    removed = p->jobs.Remove(jobId);
+    return removed != nullptr;
 }
 
 void AddPort(const PortConfig& port) {

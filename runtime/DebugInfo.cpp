@@ -330,6 +330,10 @@ bool CDebugInfo::WaitForLinesWritten(unsigned count, unsigned timeoutMs) {
 
 void CDebugInfo::ReadLoggingSwitches(HANDLE printer) {
     // The first printer that reaches the library decides for the process.
+    // Every command asks, so the state is read before it is claimed: a
+    // claim writes the word, and the switches beside it are read by every
+    // log entry on every thread.
+    if (m_iSwitchesState.load(std::memory_order_acquire) != 0) return;
     int expected = 0;
     if (!m_iSwitchesState.compare_exchange_strong(expected, 1)) return;
 

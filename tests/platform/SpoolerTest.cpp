@@ -177,6 +177,45 @@ TEST_F(SpoolerTest, DriverJobPortAndFormRecords) {
     EXPECT_EQ(5000, forms[1].ImageableArea.left);
 }
 
+TEST_F(SpoolerTest, JobsStandInTheOrderOfTheirNumbers) {
+    auto jobOf = [&](DWORD id) {
+        auto b = Read([&](BYTE* d, DWORD n, DWORD* need) { return GetJobW(m_h, id, 2, d, n, need); });
+        const auto* j = reinterpret_cast<const JOB_INFO_2W*>(b.data());
+        return std::make_pair(j->Position, std::u16string(j->pDocument));
+    };
+    auto jobCount = [&] {
+        auto b = Read([&](BYTE* d, DWORD n, DWORD* need) { return GetPrinterW(m_h, 2, d, n, need); });
+        return reinterpret_cast<const PRINTER_INFO_2W*>(b.data())->cJobs;
+    };
+    for (DWORD id : {30u, 10u, 20u}) {
+        sp::JobConfig job;
+        job.id = id;
+        job.document = u"Doc" + std::u16string(1, static_cast<char16_t>(u'0' + id / 10));
+        ASSERT_TRUE(sp::AddJob(u"Xyl Printer", job));
+    }
+    EXPECT_EQ(3u, jobCount());
+    EXPECT_EQ(std::make_pair(DWORD{1}, std::u16string(u"Doc1")), jobOf(10));
+    EXPECT_EQ(std::make_pair(DWORD{2}, std::u16string(u"Doc2")), jobOf(20));
+    EXPECT_EQ(std::make_pair(DWORD{3}, std::u16string(u"Doc3")), jobOf(30));
+
+    // A job added again under its number replaces the entry in its place.
+    sp::JobConfig again;
+    again.id = 20;
+    again.document = u"Redone";
+    ASSERT_TRUE(sp::AddJob(u"Xyl Printer", again));
+    EXPECT_EQ(3u, jobCount());
+    EXPECT_EQ(std::make_pair(DWORD{2}, std::u16string(u"Redone")), jobOf(20));
+
+    ASSERT_TRUE(sp::RemoveJob(u"Xyl Printer", 10));
+    EXPECT_FALSE(sp::RemoveJob(u"Xyl Printer", 10));
+    EXPECT_EQ(2u, jobCount());
+    EXPECT_EQ(DWORD{1}, jobOf(20).first);
+    EXPECT_EQ(DWORD{2}, jobOf(30).first);
+    DWORD needed = 0;
+    EXPECT_FALSE(GetJobW(m_h, 10, 2, nullptr, 0, &needed));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
+}
+
 TEST_F(SpoolerTest, PrinterDataReturnsItsErrorCode) {
     ASSERT_TRUE(sp::SetDword(u"Xyl Printer", u"", u"IsLoggingEnabled", 1));
     DWORD type = 0, needed = 0, value = 0;
