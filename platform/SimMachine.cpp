@@ -1,6 +1,9 @@
 #include "SimMachine.h"
 
+#include <pthread.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <set>
@@ -48,20 +51,35 @@ State& S() {
 thread_local ThreadCounts* t_counts = nullptr;
 thread_local bool t_countsEnded = false;
 
-struct ThreadCountsEnd {
-    ~ThreadCountsEnd() {
-        t_countsEnded = true;
-        if (!t_counts) return;
-        std::lock_guard<std::mutex> g(S().lock);
-        {
-            std::lock_guard<std::mutex> c(t_counts->lock);
-            for (const auto& [call, n] : t_counts->counts) S().ended[call] += n;
-        }
-        S().live.erase(t_counts);
-        delete t_counts;
-        t_counts = nullptr;
+// The hand-over at the thread's end is a thread-specific key's destructor,
+// not a C++ thread-local object: registering one of those takes the dynamic
+// loader's lock, and a thread's first call may come while another thread
+// holds that lock to unload a library and waits for this very thread (a
+// library's logger waits for its writer thread as it goes).
+void EndThreadCounts(void* counts) {
+    t_countsEnded = true;
+    auto* mine = static_cast<ThreadCounts*>(counts);
+    std::lock_guard<std::mutex> g(S().lock);
+    {
+        std::lock_guard<std::mutex> c(mine->lock);
+        for (const auto& [call, n] : mine->counts) S().ended[call] += n;
     }
-};
+    S().live.erase(mine);
+    delete mine;
+    t_counts = nullptr;
+}
+
+pthread_key_t CountsKey() {
+    static const pthread_key_t key = [] {
+        pthread_key_t made{};
+        if (pthread_key_create(&made, &EndThreadCounts) != 0) std::abort();
+        return made;
+    }();
+    return key;
+}
+// Made when the host library is loaded, so that no thread's first call
+// makes it.
+const bool kCountsKeyMade = (CountsKey(), true);
 
 void Count(const char* call) {
     if (t_countsEnded) {
@@ -70,10 +88,13 @@ void Count(const char* call) {
         return;
     }
     if (!t_counts) {
-        static thread_local ThreadCountsEnd end;
         t_counts = new ThreadCounts;
-        std::lock_guard<std::mutex> g(S().lock);
-        S().live.insert(t_counts);
+        {
+            std::lock_guard<std::mutex> g(S().lock);
+            S().live.insert(t_counts);
+        }
+        (void)kCountsKeyMade;
+        pthread_setspecific(CountsKey(), t_counts);
     }
     std::lock_guard<std::mutex> c(t_counts->lock);
     auto it = t_counts->counts.find(std::string_view(call));

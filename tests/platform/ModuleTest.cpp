@@ -17,10 +17,10 @@ namespace {
 class Modules : public FreshMachine {
 protected:
     // Copies the test shared object into the machine's driver folder.
-    void InstallTestModule(const std::string& relative) {
+    void InstallTestModule(const std::string& relative, const char* file = CADRE_TEST_MODULE_PATH) {
         std::filesystem::path target = root_ + "/" + relative;
         std::filesystem::create_directories(target.parent_path());
-        std::filesystem::copy_file(CADRE_TEST_MODULE_PATH, target);
+        std::filesystem::copy_file(file, target);
     }
     static std::u16string FileNameOf(HMODULE m) {
         WCHAR buf[MAX_PATH];
@@ -128,6 +128,19 @@ TEST_F(Modules, RealSharedObjectKnowsTheWindowsPathItWasLoadedUnder) {
     EXPECT_FALSE(host::module::IsKnownModule(m));
     EXPECT_FALSE(FreeLibrary(m));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+// A thread's first host call takes no lock of the system's loader: a
+// library that waits for such a thread while it is being loaded or unloaded
+// (the loader's lock held) sees the call end.
+TEST_F(Modules, ThreadsFirstCallEndsWhileALibraryLoads) {
+    InstallTestModule("c/drivers/FIRSTCALL.DLL", CADRE_TEST_FIRST_CALL_MODULE_PATH);
+    HMODULE m = LoadLibraryW(u"C:\\drivers\\FIRSTCALL.DLL");
+    ASSERT_NE(m, nullptr) << GetLastError();
+    auto ended = reinterpret_cast<bool (*)()>(GetProcAddress(m, "FirstCallEndedDuringLoad"));
+    ASSERT_NE(ended, nullptr);
+    EXPECT_TRUE(ended());
+    EXPECT_TRUE(FreeLibrary(m));
 }
 
 // Threads loading, using, finding and freeing the same and different
