@@ -135,20 +135,23 @@ void DataStorage::CreateItemsGroup(int group) {
     for (int itemId : order) {
         const ItemInfo* info = FindItemInfo(itemId);
         if (!info || info->creationGroup != group) continue;
-        m_items[itemId] = MakeItem(itemId);
+        std::unique_ptr<DataItemBase>& slot = m_items[itemId];
+        slot = MakeItem(itemId);
+        m_byId[static_cast<std::size_t>(itemId)] = slot.get();
         m_createdIds.push_back(itemId);
     }
 }
 
 void DataStorage::DeleteAllItems() {
-    for (auto& entry : m_items) entry.second.reset();
+    // An item's own end finds it gone already.
+    for (auto& entry : m_items) {
+        m_byId[static_cast<std::size_t>(entry.first)] = nullptr;
+        entry.second.reset();
+    }
     m_items.clear();
 }
 
-DataItemBase* DataStorage::GetItem(int itemId) {
-    auto it = m_items.find(itemId);
-    return it == m_items.end() ? nullptr : it->second.get();
-}
+DataItemBase* DataStorage::GetItem(int itemId) { return ItemById(itemId); }
 
 // ---- items by id ---------------------------------------------------------------
 

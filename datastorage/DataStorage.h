@@ -7,6 +7,7 @@
 // of their origin.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -22,6 +23,7 @@
 #include "DataItem.h"
 #include "DataSubject.h"
 #include "IDataModel.h"
+#include "ItemIds.h"
 #include "ObserverList.h"
 #include "Transaction.h"
 #include "ValueEquals.h"
@@ -208,17 +210,22 @@ private:
 
     template <class T>
     DataItem<T>* FindItem(int itemId) {
-        auto it = m_items.find(itemId);
-        if (it == m_items.end()) return nullptr;
         // DataItem is final: the item is a DataItem<T> exactly when its
         // dynamic type is, which one comparison tells without a cast search.
-        DataItemBase* item = it->second.get();
+        DataItemBase* item = ItemById(itemId);
         if (!item || typeid(*item) != typeid(DataItem<T>)) return nullptr;
         return static_cast<DataItem<T>*>(item);
     }
 
     bool m_bNotify = true;
+    // The item of an id, or null: every typed access starts here.
+    DataItemBase* ItemById(int itemId) const {
+        return itemId >= 0 && itemId <= kLastItemId ? m_byId[static_cast<std::size_t>(itemId)] : nullptr;
+    }
+
     std::map<int32_t, std::unique_ptr<DataItemBase>> m_items;
+    // The same items by id, for lookups without a search.
+    std::array<DataItemBase*, kLastItemId + 1> m_byId{};
     CTransaction m_transaction;
     ObserverList m_storeObservers;
     std::unique_ptr<IDataModel> m_pDataModel;
