@@ -1,5 +1,4 @@
 // The writing side of XMLMarkup.
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,19 +14,6 @@ namespace {
 
 const xmlChar* X(const std::string& text) { return reinterpret_cast<const xmlChar*>(text.c_str()); }
 
-// The UTF-8 form of `text` into `out`, whose storage is reused: ASCII text
-// unit by unit, any other through Utf16ToUtf8.
-void ToUtf8(std::u16string_view text, std::string& out) {
-    out.resize(text.size());
-    char* narrow = out.data();
-    char16_t allUnits = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        allUnits |= text[i];
-        narrow[i] = static_cast<char>(text[i]);
-    }
-    if (allUnits >= 0x80) out = Utf16ToUtf8(std::u16string(text));
-}
-
 bool IsCommentText(std::u16string_view text) {
     return text.find(u"--") == std::u16string_view::npos && (text.empty() || text.back() != u'-') &&
            xmlmarkup::IsXmlText(text);
@@ -39,7 +25,7 @@ bool IsCommentText(std::u16string_view text) {
 // is given, well formed or not.
 bool XMLMarkup::StartElement(std::u16string_view name) {
     if (!m_pWriter) return false;
-    ToUtf8(name, m_strUtf8Name);
+    Utf16ToUtf8(name, m_strUtf8Name);
     if (!xmlmarkup::IsXmlName(m_strUtf8Name)) return false;
     return xmlTextWriterStartElement(m_pWriter, X(m_strUtf8Name)) >= 0;
 }
@@ -48,7 +34,7 @@ bool XMLMarkup::WritePending() {
     if (m_strPendingContent.empty()) return true;
     // The content is dropped whether or not it can be written.
     const bool writable = m_pWriter && xmlmarkup::IsXmlText(m_strPendingContent);
-    if (writable) ToUtf8(m_strPendingContent, m_strUtf8Text);
+    if (writable) Utf16ToUtf8(m_strPendingContent, m_strUtf8Text);
     m_strPendingContent.clear();
     if (!writable) return false;
     return xmlTextWriterWriteString(m_pWriter, X(m_strUtf8Text)) >= 0;
@@ -56,13 +42,13 @@ bool XMLMarkup::WritePending() {
 
 bool XMLMarkup::WriteAttribute(const std::string& name, std::u16string_view value) {
     if (!m_pWriter || !xmlmarkup::IsXmlName(name) || !xmlmarkup::IsXmlText(value)) return false;
-    ToUtf8(value, m_strUtf8Text);
+    Utf16ToUtf8(value, m_strUtf8Text);
     return xmlTextWriterWriteAttribute(m_pWriter, X(name), X(m_strUtf8Text)) >= 0;
 }
 
 bool XMLMarkup::WriteComment(std::u16string_view text) {
     if (!m_pWriter || !IsCommentText(text)) return false;
-    ToUtf8(text, m_strUtf8Text);
+    Utf16ToUtf8(text, m_strUtf8Text);
     return xmlTextWriterWriteComment(m_pWriter, X(m_strUtf8Text)) >= 0;
 }
 
@@ -89,7 +75,7 @@ bool XMLMarkup::AddChildElem(std::u16string_view name, std::u16string_view text)
 }
 
 bool XMLMarkup::AddAttrib(std::u16string_view name, std::u16string_view value) {
-    ToUtf8(name, m_strUtf8Name);
+    Utf16ToUtf8(name, m_strUtf8Name);
     if (WriteAttribute(m_strUtf8Name, value)) return true;
     ReportFailure(t::kErrAddAttrib);
     // The comment keeps the reader of the document informed; a name that

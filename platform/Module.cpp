@@ -87,9 +87,11 @@ State& S() {
 HMODULE ToHandle(uintptr_t v) { return reinterpret_cast<HMODULE>(v); }
 uintptr_t ToKey(HMODULE h) { return reinterpret_cast<uintptr_t>(h); }
 
-std::u16string FileNameOf(const std::u16string& path) {
-    size_t p = path.find_last_of(u"\\/");
-    return p == std::u16string::npos ? path : path.substr(p + 1);
+// The file name at the end of `path`, a view into it.
+std::u16string_view FileNameOf(const std::u16string& path) {
+    const size_t p = path.find_last_of(u"\\/");
+    const std::u16string_view all(path);
+    return p == std::u16string::npos ? all : all.substr(p + 1);
 }
 
 std::u16string WithSeparators(std::u16string path) {
@@ -132,12 +134,8 @@ uintptr_t FindByPath(State& s, const std::u16string& path, const std::string& ho
 }
 
 uintptr_t FindByFileName(State& s, const std::u16string& name) {
-    for (auto& [k, m] : s.modules) {
-        const size_t p = m.path.find_last_of(u"\\/");
-        const std::u16string_view file =
-            p == std::u16string::npos ? std::u16string_view(m.path) : std::u16string_view(m.path).substr(p + 1);
-        if (text::EqualNoCase(file, name)) return k;
-    }
+    for (auto& [k, m] : s.modules)
+        if (text::EqualNoCase(FileNameOf(m.path), name)) return k;
     return 0;
 }
 

@@ -7,12 +7,6 @@ namespace {
 
 // Text of ASCII characters only reads the same in both encodings, one byte
 // per unit, so it needs no trip through the converter.
-bool IsAscii(const std::u16string& text) {
-    for (char16_t c : text)
-        if (c >= 0x80) return false;
-    return true;
-}
-
 bool IsAscii(const std::string& text) {
     for (char c : text)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -22,15 +16,29 @@ bool IsAscii(const std::string& text) {
 }  // namespace
 
 std::string Utf16ToUtf8(const std::u16string& text) {
-    if (text.empty()) return std::string();
-    if (IsAscii(text)) return std::string(text.begin(), text.end());
-    const int units = static_cast<int>(text.size());
-    int needed = WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
-    if (needed <= 0) return std::string();
-    std::string out(static_cast<size_t>(needed), '\0');
-    if (WideCharToMultiByte(CP_UTF8, 0, text.data(), units, out.data(), needed, nullptr, nullptr) <= 0)
-        return std::string();
+    std::string out;
+    Utf16ToUtf8(text, out);
     return out;
+}
+
+void Utf16ToUtf8(std::u16string_view text, std::string& out) {
+    // ASCII text is narrowed unit by unit in the same pass that finds it is
+    // ASCII.
+    out.resize(text.size());
+    char16_t allUnits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        allUnits |= text[i];
+        out[i] = static_cast<char>(text[i]);
+    }
+    if (allUnits < 0x80) return;
+    const int units = static_cast<int>(text.size());
+    const int needed = WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
+    if (needed <= 0) {
+        out.clear();
+        return;
+    }
+    out.resize(static_cast<size_t>(needed));
+    if (WideCharToMultiByte(CP_UTF8, 0, text.data(), units, out.data(), needed, nullptr, nullptr) <= 0) out.clear();
 }
 
 std::u16string Utf8ToUtf16(const std::string& text) {

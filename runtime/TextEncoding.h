@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "CString.h"
 
@@ -13,6 +14,8 @@
 // gets the system's replacement character. Empty only for empty input or a
 // converter failure.
 std::string Utf16ToUtf8(const std::u16string& text);
+// The same into `out`, whose storage is reused from call to call.
+void Utf16ToUtf8(std::u16string_view text, std::string& out);
 std::u16string Utf8ToUtf16(const std::string& text);
 
 // The driver's own tolerant UTF-8 decoder: one UTF-16 unit per sequence (a
