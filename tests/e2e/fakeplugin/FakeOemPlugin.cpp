@@ -19,7 +19,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "DriverKit.h"
 
@@ -27,7 +30,15 @@
 
 namespace {
 
-std::string g_log;
+// Each thread records into a log of its own, so that jobs printing on many
+// threads at once share no lock; the call log is the threads' logs in the
+// order of their first calls. Tests print on one thread and read after it.
+// A thread's pointer needs no destructor, which a library's thread-local
+// object would have to register with the loader.
+std::mutex g_logsLock;
+std::vector<std::unique_ptr<std::string>> g_logs;
+std::string g_joined;
+thread_local std::string* t_log = nullptr;
 std::atomic<long> g_objects{0};
 std::atomic<long> g_locks{0};
 bool g_refuseClass = false, g_noPs2 = false, g_failPdev = false, g_skipCoreStartDoc = false,
@@ -35,8 +46,13 @@ bool g_refuseClass = false, g_noPs2 = false, g_failPdev = false, g_skipCoreStart
 DWORD g_oemSize = 64;
 
 void Record(const std::string& line) {
-    g_log += line;
-    g_log += '\n';
+    if (!t_log) {
+        std::lock_guard<std::mutex> hold(g_logsLock);
+        g_logs.push_back(std::make_unique<std::string>());
+        t_log = g_logs.back().get();
+    }
+    *t_log += line;
+    *t_log += '\n';
 }
 
 struct FakePdev {
@@ -263,7 +279,13 @@ FAKE_EXPORT HRESULT DllCanUnloadNow() {
     return g_objects == 0 && g_locks == 0 ? S_OK : S_FALSE;
 }
 
-FAKE_EXPORT const char* FakePlugin_CallLog() { return g_log.c_str(); }
+// Valid until the next call of its own; not while other threads record.
+FAKE_EXPORT const char* FakePlugin_CallLog() {
+    std::lock_guard<std::mutex> hold(g_logsLock);
+    g_joined.clear();
+    for (const std::unique_ptr<std::string>& log : g_logs) g_joined += *log;
+    return g_joined.c_str();
+}
 
 FAKE_EXPORT void FakePlugin_Configure(const char* option) {
     const std::string o = option ? option : "";
