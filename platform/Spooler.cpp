@@ -45,6 +45,13 @@ struct Printer {
     JobQueue jobs;
     // folded key -> folded value name -> value
     std::map<std::u16string, std::map<std::u16string, DataValue>> data;
+
+    // The settings snapshot of the moment; it stays as it is however long
+    // the caller keeps it.
+    std::shared_ptr<const PrinterConfig> Config() {
+        std::shared_lock<std::shared_mutex> g(configLock);
+        return config;
+    }
 };
 
 // The lock guards the lists of printers, ports and forms: every call takes
@@ -362,8 +369,7 @@ BOOL GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf, LPD
         std::shared_lock<std::shared_mutex> g(s.lock);
         Printer* p = FromHandle(s, handle);
         if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
-        std::shared_lock<std::shared_mutex> pl(p->configLock);
-        config = p->config;
+        config = p->Config();
         jobs = p->jobs.Count();
     }
     switch (Level) {
@@ -384,8 +390,7 @@ BOOL GetPrinterDriverW(HANDLE hPrinter, LPCWSTR pEnvironment, DWORD Level, LPBYT
         std::shared_lock<std::shared_mutex> g(s.lock);
         Printer* p = FromHandle(s, handle);
         if (!p) { SetLastError(ERROR_INVALID_HANDLE); return FALSE; }
-        std::shared_lock<std::shared_mutex> pl(p->configLock);
-        config = p->config;
+        config = p->Config();
     }
     if (Level != 6) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
     if (pEnvironment && Fold(pEnvironment) != Fold(config->driver.environment)) {
@@ -411,8 +416,7 @@ BOOL GetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD cbBuf
         if (Level != 2) { SetLastError(ERROR_INVALID_LEVEL); return FALSE; }
         if (JobId != 0) job = p->jobs.Get(JobId, position);
         if (!job) { SetLastError(ERROR_INVALID_PARAMETER); return FALSE; }
-        std::shared_lock<std::shared_mutex> pl(p->configLock);
-        config = p->config;
+        config = p->Config();
     }
     Blob b(sizeof(JOB_INFO_2W));
     BuildJobInfo2(*config, *job, position, b);
@@ -565,11 +569,7 @@ bool ChangeConfig(const std::u16string& printer, Change change) {
     Printer* p = FromName(s, printer);
     if (!p) return false;
     for (;;) {
-        std::shared_ptr<const PrinterConfig> before;
-        {
-            std::shared_lock<std::shared_mutex> pl(p->configLock);
-            before = p->config;
-        }
+        const std::shared_ptr<const PrinterConfig> before = p->Config();
         auto after = std::make_shared<PrinterConfig>(*before);
         if (!change(*after)) return true;
         std::shared_ptr<const PrinterConfig> replaced;  // released without the lock
@@ -589,8 +589,7 @@ bool SetPrinterDevMode(const std::u16string& printer, const std::vector<BYTE>& d
         std::shared_lock<std::shared_mutex> g(s.lock);
         Printer* p = FromName(s, printer);
         if (!p) return false;
-        std::shared_lock<std::shared_mutex> pl(p->configLock);
-        if (p->config->devMode == devMode) return true;
+        if (p->Config()->devMode == devMode) return true;
     }
     return ChangeConfig(printer, [&](PrinterConfig& c) {
         if (c.devMode == devMode) return false;
@@ -708,9 +707,7 @@ std::u16string PrinterOfHandle(HANDLE hPrinter) {
     State& s = S();
     std::shared_lock<std::shared_mutex> g(s.lock);
     Printer* p = FromHandle(s, handle);
-    if (!p) return std::u16string();
-    std::shared_lock<std::shared_mutex> pl(p->configLock);
-    return p->config->name;
+    return p ? p->Config()->name : std::u16string();
 }
 
 }  // namespace spooler
